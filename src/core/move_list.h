@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hanoi {
+
+// One entry of the move list, kept as a record and turned into text on demand:
+// an 18-disk run lists 262,143 moves and must stay cheap to append.
+struct ListEntry {
+  enum class Kind : std::uint8_t { Made, Refused, TooMany };
+  Kind kind = Kind::Made;
+  std::uint8_t from = 0;
+  std::uint8_t to = 0;
+  std::int64_t step = 0;  // Made only
+};
+
+// «12\tA до C», «Oшибка: B до A» (Latin O), «слишком много ходов».
+std::string entryText(const ListEntry& e);
+
+class MoveList {
+ public:
+  void appendMade(std::int64_t step, int from, int to) {
+    entries_.push_back({ListEntry::Kind::Made, static_cast<std::uint8_t>(from),
+                        static_cast<std::uint8_t>(to), step});
+  }
+  void appendRefused(int from, int to) {
+    entries_.push_back({ListEntry::Kind::Refused, static_cast<std::uint8_t>(from),
+                        static_cast<std::uint8_t>(to), 0});
+  }
+  void appendTooMany() { entries_.push_back({ListEntry::Kind::TooMany, 0, 0, 0}); }
+  void clear() {
+    entries_.clear();
+    ++generation_;
+  }
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const ListEntry& operator[](std::size_t i) const { return entries_[i]; }
+  std::string text(std::size_t i) const { return entryText(entries_[i]); }
+  std::vector<std::string> texts() const;
+  // Bumped by every clear, so a view can tell a cleared-and-refilled list from a grown one.
+  std::uint64_t generation() const { return generation_; }
+
+ private:
+  std::vector<ListEntry> entries_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace hanoi

@@ -1,0 +1,30 @@
+#pragma once
+#include "core/constants.h"
+
+namespace hanoi {
+
+// The constants of the three-peg and the four-peg board.
+struct PegLayout {
+  int pegs;          // pegs in play: 1..pegs
+  int spacingDiv;    // q = board width / spacingDiv
+  int w0;            // disk width base; also the click-zone half-width
+  int insetDiv;      // base platform inset = q / insetDiv
+  int eraserWidth;   // width of the layout's eraser strip (2 * w0 + 2)
+  int goal;          // goal peg of a solve run
+
+  constexpr int spacing(int boardWidth) const { return boardWidth / spacingDiv; }
+  constexpr int inset(int boardWidth) const { return spacing(boardWidth) / insetDiv; }
+  constexpr int zone() const { return w0; }
+  constexpr int halfWidth(int disk, int diskWidthStep) const { return w0 - disk * diskWidthStep; }
+  constexpr bool inPlay(int peg) const { return peg >= 1 && peg <= pegs; }
+};
+
+inline constexpr PegLayout kThreePegs{3, 4, 100, 3, 202, 3};
+inline constexpr PegLayout kFourPegs{4, 5, 80, 4, 162, 4};
+
+constexpr const PegLayout& layoutFor(bool fourPegs) { return fourPegs ? kFourPegs : kThreePegs; }
+
+// "A".."D": the character with code 64 + peg.
+constexpr char pegLetter(int peg) { return static_cast<char>(64 + peg); }
+
+}  // namespace hanoi

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+namespace hanoi {
+
+// The settings and timers of one solve run, fixed when it starts.
+struct SolveContext {
+  bool Animate = false;
+  int DelayFactor = 0;
+  int PegSpacing = 0;
+  int BaseLine = 0;
+  int RunDiskCount = 0;
+  bool ShowList = false;
+  // Milliseconds of a 64-bit tick counter: a run of 2^36 - 1 moves can outlast
+  // what a 32-bit tick difference measures.
+  std::uint64_t StartTick = 0;
+  std::uint64_t NowTick = 0;
+  bool FourPegs = false;  // which layout plays the moves
+};
+
+}  // namespace hanoi
