@@ -24,6 +24,13 @@ inline constexpr PegLayout kFourPegs{4, 5, 80, 4, 162, 4};
 
 constexpr const PegLayout& layoutFor(bool fourPegs) { return fourPegs ? kFourPegs : kThreePegs; }
 
+// Height of one disk slot for n disks on a board of height H: 18 pixels, or
+// less when the tower would not fit (the division is done in floating point).
+constexpr int diskHeightFor(int diskCount, int boardHeight) {
+  const double a = static_cast<double>(boardHeight - kBaseOffset - kDiskHeightReserve) / diskCount;
+  return kStartDiskHeight > a ? static_cast<int>(a) : kStartDiskHeight;
+}
+
 // "A".."D": the character with code 64 + peg.
 constexpr char pegLetter(int peg) { return static_cast<char>(64 + peg); }
 

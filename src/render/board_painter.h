@@ -13,10 +13,6 @@ namespace hanoi {
 // Colour of disk d as 0xRRGGBB: p = (d * colorStep) mod 256, (255 - p, 255 - p, p).
 unsigned DiskColor(int disk, int colorStep);
 
-// Disk height for n disks on a board of height H: 18, or less when the tower
-// would not fit.
-int diskHeightFor(int diskCount, int boardHeight);
-
 // The board painter: owns BackBuffer (W x H) and the two eraser strips, each
 // created all white when the window is first activated, and BackBuffer's
 // canvas, whose pen, brush and font persist between drawings.
