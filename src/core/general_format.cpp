@@ -1,1 +1,108 @@
-// placeholder
+#include "core/general_format.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace hanoi {
+
+namespace {
+
+// 17 significant digits identify every double; rounding to fewer digits is then
+// done on this digit string, so that only the first dropped digit decides.
+constexpr int kExactDigits = 17;
+
+struct Decimal {
+  std::string digits;  // significant digits, first one non-zero, no trailing zeros
+  int exponent = 0;    // power of ten of the first digit
+};
+
+Decimal roundedDigits(double magnitude, int precision) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, magnitude);
+  // buf: d.dddddddddddddddde[+-]XX
+  Decimal d;
+  d.digits.push_back(buf[0]);
+  const char* p = buf + 2;
+  while (*p != 'e') d.digits.push_back(*p++);
+  d.exponent = std::atoi(p + 1);
+
+  if (precision < kExactDigits) {
+    const bool up = d.digits[static_cast<std::size_t>(precision)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(precision));
+    if (up) {
+      int i = precision - 1;
+      while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+        d.digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+      }
+      if (i >= 0) {
+        ++d.digits[static_cast<std::size_t>(i)];
+      } else {
+        // Carry out of the first digit: 9.99.. becomes 10.
+        d.digits.insert(d.digits.begin(), '1');
+        d.digits.pop_back();
+        ++d.exponent;
+      }
+    }
+  }
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+}  // namespace
+
+std::string formatGeneral(double value, int precision, int expDigits, const std::string& decimalSep) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0.0) return "0";  // -0.0 as well
+
+  if (precision < 1) precision = 1;
+  if (precision > kExactDigits) precision = kExactDigits;
+
+  const Decimal d = roundedDigits(std::fabs(value), precision);
+  const int kept = static_cast<int>(d.digits.size());
+  std::string out = value < 0 ? "-" : "";
+
+  // A non-zero rounded value is at least 0.0001 exactly when its first digit's
+  // power of ten is at least -4; it has exponent + 1 integer digits.
+  if (d.exponent >= -4 && d.exponent < precision) {
+    if (d.exponent >= 0) {
+      const int intDigits = d.exponent + 1;
+      for (int i = 0; i < intDigits; ++i) out.push_back(i < kept ? d.digits[static_cast<std::size_t>(i)] : '0');
+      if (kept > intDigits) {
+        out += decimalSep;
+        out.append(d.digits, static_cast<std::size_t>(intDigits), std::string::npos);
+      }
+    } else {
+      out += "0";
+      out += decimalSep;
+      out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+      out += d.digits;
+    }
+    return out;
+  }
+
+  out.push_back(d.digits[0]);
+  if (kept > 1) {
+    out += decimalSep;
+    out.append(d.digits, 1, std::string::npos);
+  }
+  out += 'E';
+  if (d.exponent < 0) out += '-';
+  std::string exp = std::to_string(std::abs(d.exponent));
+  const std::size_t width = static_cast<std::size_t>(expDigits < 1 ? 1 : expDigits);
+  if (exp.size() < width) exp.insert(0, width - exp.size(), '0');
+  out += exp;
+  return out;
+}
+
+std::string localeDecimalSeparator() {
+  const std::lconv* lc = std::localeconv();
+  if (lc == nullptr || lc->decimal_point == nullptr || lc->decimal_point[0] == '\0') return ".";
+  return lc->decimal_point;
+}
+
+}  // namespace hanoi
