@@ -1,0 +1,165 @@
+// Stopping a run from the handlers that run inside its message passes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/stats_text.h"
+#include "solver/recording_host.h"
+
+namespace hanoi::test {
+namespace {
+
+enum class Stop { SolveButton, ResetButton, PegCount, CloseWindow };
+
+const char* name(Stop s) {
+  switch (s) {
+    case Stop::SolveButton: return "solve button";
+    case Stop::ResetButton: return "reset button";
+    case Stop::PegCount: return "peg count";
+    case Stop::CloseWindow: return "close";
+  }
+  return "";
+}
+
+std::function<void()> actionFor(Stop s, RecordingHost& h) {
+  switch (s) {
+    case Stop::SolveButton: return [&h] { h.stopClick(); };
+    case Stop::ResetButton: return [&h] { h.resetButton(); };
+    case Stop::PegCount: return [&h] { h.switchPegCount(); };
+    case Stop::CloseWindow: return [&h] { h.closeWindow(); };
+  }
+  return {};
+}
+
+std::string madeLine(const PlayedMove& m) {
+  return std::to_string(m.moveCount) + "\t" + pegLetter(m.from) + " до " + pegLetter(m.to);
+}
+
+TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
+  struct Case {
+    Stop stop;
+    bool four;
+    int n;
+    std::size_t atMove;
+    bool animate;
+  };
+  std::vector<Case> cases;
+  for (const Stop s : {Stop::SolveButton, Stop::ResetButton, Stop::PegCount, Stop::CloseWindow}) {
+    cases.push_back({s, false, 6, 10, false});
+    cases.push_back({s, true, 8, 5, false});   // inside the first MoveTowerSmall4
+    cases.push_back({s, false, 4, 3, true});   // inside an animated move
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(name(c.stop)) + (c.four ? ", four pegs" : ", three pegs") +
+                 (c.animate ? ", animated" : ""));
+    Puzzle p;
+    p.setup(c.n, c.four, /*list=*/true, 0, c.animate);
+    p.host.atMove(c.atMove, actionFor(c.stop, p.host));
+    p.solve();
+
+    auto& h = p.host;
+    ASSERT_TRUE(h.fired);
+    ASSERT_EQ(h.faults, 0) << h.firstFault;
+    // The first message pass after move atMove comes after that move or the next.
+    EXPECT_GE(h.movesAtFire, c.atMove);
+    EXPECT_LE(h.movesAtFire, c.atMove + 1);
+    if (c.animate) {
+      EXPECT_EQ(h.movesAtFire, c.atMove);  // passes inside every animated move
+    }
+    EXPECT_EQ(h.moves.size(), h.movesAtFire) << "a move after the stop";
+    EXPECT_LE(h.pumpsAfterFire(), c.n);
+    EXPECT_TRUE(p.s.SolverIdle);
+    EXPECT_EQ(h.caption, "Решение");
+    EXPECT_EQ(h.events.back(), "caption:Решение idle=1 gen=" +
+                                   std::to_string(h.lines.generation() - h.listGenerationAtStart) +
+                                   " size=" + std::to_string(h.lines.size()));
+
+    if (c.stop == Stop::PegCount) {
+      // The new mode's reset board, 0 steps, an empty list.
+      EXPECT_EQ(h.steps, "0");
+      EXPECT_EQ(h.percent, "0");
+      EXPECT_TRUE(h.lines.empty());
+      EXPECT_EQ(p.s.count(1), c.n);
+      EXPECT_EQ(p.s.MinMoves, minMovesFor(c.n, !c.four));
+      continue;
+    }
+    // The position reached stays; the list ends with the last move made.
+    const auto made = static_cast<std::int64_t>(h.movesAtFire);
+    EXPECT_EQ(p.s.MoveCount, made);
+    ASSERT_EQ(h.lines.size(), h.movesAtFire);
+    EXPECT_EQ(h.lines.text(h.lines.size() - 1), madeLine(h.moves.back()));
+    EXPECT_EQ(h.steps, std::to_string(made));
+    EXPECT_EQ(h.percent, percentText(made, p.s.MinMoves, "."));
+    ASSERT_FALSE(h.labels.empty());
+    EXPECT_EQ(h.labels.back().moveCount, made);
+    EXPECT_LT(p.s.count(1), c.n);
+
+    if (c.stop == Stop::ResetButton) {
+      // Pressed again once idle, it resets.
+      p.host.resetButton();
+      EXPECT_EQ(p.s.count(1), c.n);
+      EXPECT_EQ(p.s.MoveCount, 0);
+      EXPECT_TRUE(h.lines.empty());
+    }
+  }
+}
+
+// Each MoveTower3 call still on the stack processes messages once as it
+// returns; nothing else does.
+TEST(SolveStop, UnwindingProcessesMessagesOncePerThreePegCallOnTheStack) {
+  struct Case {
+    bool four;
+    int n;
+    int pumpsAfter;
+  };
+  const std::vector<Case> cases = {
+      // Move 1 of four disks is made four MoveTower3 calls deep.
+      {false, 4, 3},
+      {false, 6, 5},
+      // MoveTowerSmall4(A, D, B, C, 3) makes move 1 in MoveTower3(A, B, C, 1),
+      // the only three-peg call under way.
+      {true, 3, 0},
+      // n = 4: move 1 is made one level inside MoveTower3(A, B, C, 2).
+      {true, 4, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(c.n));
+    Puzzle p;
+    p.setup(c.n, c.four);
+    p.host.atMove(1, [&] { p.host.stopClick(); });
+    p.solve();
+    ASSERT_TRUE(p.host.fired);
+    EXPECT_EQ(p.host.pumpsAtFire, 1);
+    EXPECT_EQ(p.host.moves.size(), 1u);
+    EXPECT_EQ(p.host.pumpsAfterFire(), c.pumpsAfter);
+  }
+}
+
+// A start accepted while a stopped run unwinds runs in full inside it; the old
+// run then only finishes.
+TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
+  for (const bool four : {false, true}) {
+    SCOPED_TRACE(four ? "four pegs" : "three pegs");
+    Puzzle p;
+    p.setup(5, four, /*list=*/true);
+    p.host.atMove(4, [&] {
+      p.host.stopClick();
+      p.host.stopClick();  // the program is idle again: this starts a new run
+    });
+    p.solve();
+    ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
+    const std::size_t minMoves = four ? 13 : 31;
+    EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire + minMoves);
+    EXPECT_EQ(p.host.lines.size(), minMoves);
+    EXPECT_EQ(p.host.lines.text(0), four ? "1\tA до D" : "1\tA до C");
+    EXPECT_EQ(p.host.steps, std::to_string(minMoves));
+    EXPECT_TRUE(p.s.SolverIdle);
+    EXPECT_EQ(p.host.caption, "Решение");
+  }
+}
+
+}  // namespace
+}  // namespace hanoi::test
