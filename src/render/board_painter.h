@@ -19,6 +19,10 @@ unsigned DiskColor(int disk, int colorStep);
 class BoardPainter {
  public:
   BoardPainter(int width, int height, int dpi = 96);
+  // The canvas points into this object's own bitmap.
+  BoardPainter(const BoardPainter&) = delete;
+  BoardPainter& operator=(const BoardPainter&) = delete;
+  ~BoardPainter();  // defined where FrameKey is complete
 
   // Full repaint, steps 1-8: recomputes s.DiskHeight and draws into BackBuffer.
   // Step 9, the copy to the screen, is presentTo().
@@ -27,7 +31,8 @@ class BoardPainter {
   // One animation frame: the board with the disk in `slot` of `peg` drawn
   // centred at x with its top edge at y = H - 120 - h. Returns the part of
   // BackBuffer that differs from what it held before (the whole bitmap unless
-  // only the displaced disk moved since the previous frame).
+  // only the displaced disk moved since the previous frame). The previous
+  // frame counts only if nothing else was drawn or set on backCanvas() since.
   QRect DrawFrame(const PuzzleState& s, bool fourPegs, int peg, int slot, int x, int h);
 
   // Copy `area` of BackBuffer (all of it when empty) to the screen canvas.
@@ -48,6 +53,7 @@ class BoardPainter {
   // nothing else changed.
   struct FrameKey;
   std::unique_ptr<FrameKey> last_;
+  FrameKey keyFor(const PuzzleState& s, bool fourPegs, int peg, int slot, int x, int h) const;
   void drawBoard(const PuzzleState& s, bool fourPegs, bool frame, int movingPeg, int movingSlot,
                  int x, int h);
 };

@@ -25,4 +25,8 @@ std::string localeCodeset();
 QString saveMoveList(const std::vector<std::string>& entries,
                      const QString& fileName = QString::fromLatin1(kMoveListFileName));
 
+// The same with the character set given instead of taken from the locale.
+QString saveMoveList(const std::vector<std::string>& entries, const QString& fileName,
+                     const std::string& codeset);
+
 }  // namespace hanoi

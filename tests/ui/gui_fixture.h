@@ -1,0 +1,74 @@
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "render/board_painter.h"
+#include "ui/board_view.h"
+#include "ui/move_list_view.h"
+#include "ui/tfhano.h"
+
+namespace hanoi::test {
+
+// One QApplication for the whole test binary, on the platform the environment
+// names (offscreen under CTest).
+inline QApplication& app() {
+  static int argc = 1;
+  static char name[] = "ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* instance = [] {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    auto* a = new QApplication(argc, argv);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    return a;
+  }();
+  return *instance;
+}
+
+inline QString text(const QLabel* l) { return l->text(); }
+
+// A shown, activated main window in a temporary working directory (the move
+// list file lands there).
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app();
+    oldDir_ = QDir::currentPath();
+    ASSERT_TRUE(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+    w_ = std::make_unique<Tfhano>();
+    w_->setPumpInterval(std::chrono::microseconds(0));
+    w_->show();
+    w_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  }
+  void TearDown() override {
+    w_.reset();
+    QDir::setCurrent(oldDir_);
+  }
+
+  Tfhano& w() { return *w_; }
+  PuzzleState& s() { return w_->state(); }
+  QStringList entries() const {
+    QStringList out;
+    for (std::size_t i = 0; i < w_->moveEntries().size(); ++i)
+      out << QString::fromStdString(w_->moveEntries().text(i));
+    return out;
+  }
+  // A click on the board at x (y anywhere).
+  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w_->PB1, b, {}, QPoint(x, 300)); }
+  QRgb screenPixel(int x, int y) { return w_->PB1->screen().pixel(x, y) & 0xFFFFFF; }
+  QString filePath() const { return dir_.filePath(QStringLiteral("xxx.xxx")); }
+
+  QTemporaryDir dir_;
+  QString oldDir_;
+  std::unique_ptr<Tfhano> w_;
+};
+
+}  // namespace hanoi::test

@@ -1,0 +1,136 @@
+// Which user action runs which handler, through real widget events.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "gui_fixture.h"
+#include "ui/spin_button.h"
+
+namespace hanoi::test {
+namespace {
+
+class Handlers : public WindowTest {
+ protected:
+  // A manual move A to C, so a reset is visible as an empty list and 0 steps.
+  void playOneMove() {
+    boardClick(200);
+    boardClick(610);
+    ASSERT_EQ(entries(), QStringList{QStringLiteral("1\tA до C")});
+  }
+  bool wasReset() const { return w_->moveEntries().empty() && w_->state().count(1) == w_->state().DiskCount; }
+};
+
+TEST_F(Handlers, ChoosingTheChosenRadioButtonAgainRaisesNothing) {
+  playOneMove();
+  QTest::mouseClick(w().R1, Qt::LeftButton);
+  EXPECT_FALSE(wasReset());
+  EXPECT_EQ(s().count(3), 1);
+}
+
+TEST_F(Handlers, ChoosingFourPegsResetsToTheFourPegBoard) {
+  playOneMove();
+  QTest::mouseClick(w().R2, Qt::LeftButton);
+  EXPECT_TRUE(w().R2->isChecked());
+  EXPECT_TRUE(wasReset());
+  EXPECT_EQ(w().L7->text(), QStringLiteral("13"));
+  EXPECT_EQ(s().DiskWidthStep, 10);
+  // Peg D of the four-peg board is drawn: its shaft at 4 * 163.
+  EXPECT_EQ(screenPixel(652, 480), 0x80C0C0u);
+  // Back with the keyboard: choosing R1 by arrow key resets too.
+  boardClick(160);
+  boardClick(650);
+  ASSERT_EQ(s().count(4), 1);
+  QTest::mouseClick(w().R1, Qt::LeftButton);
+  EXPECT_TRUE(wasReset());
+  EXPECT_EQ(w().L7->text(), QStringLiteral("31"));
+}
+
+TEST_F(Handlers, DiskSpinStopsAtItsEndsAndResetsOnEveryChange) {
+  struct Step { QToolButton* (SpinButton::*arrow)() const; int before; int after; bool reset; };
+  w().Edit1->setText(QStringLiteral("36"));
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  ASSERT_EQ(s().DiskCount, 36);
+  playOneMove();
+  QTest::mouseClick(w().UpDown1->upArrow(), Qt::LeftButton);  // already at the top
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("36"));
+  EXPECT_FALSE(wasReset());
+  QTest::mouseClick(w().UpDown1->downArrow(), Qt::LeftButton);
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("35"));
+  EXPECT_TRUE(wasReset());
+  EXPECT_EQ(s().DiskCount, 35);
+
+  w().Edit1->setText(QStringLiteral("3"));
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  playOneMove();
+  QTest::mouseClick(w().UpDown1->downArrow(), Qt::LeftButton);  // at the bottom
+  EXPECT_FALSE(wasReset());
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("3"));
+}
+
+TEST_F(Handlers, ArrowKeysInTheFieldStepTheSpin) {
+  w().Edit1->setFocus();
+  QTest::keyClick(w().Edit1, Qt::Key_Up);
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("6"));
+  EXPECT_EQ(s().DiskCount, 6);
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  QTest::keyClick(w().Edit1, Qt::Key_Down);
+  EXPECT_EQ(s().DiskCount, 4);
+}
+
+TEST_F(Handlers, TypedTextIsReadOnlyWhenValid) {
+  // «40» is out of range: the reset keeps the previous count and the text stays.
+  QTest::keyClicks(w().Edit1, QString());
+  w().Edit1->selectAll();
+  QTest::keyClicks(w().Edit1, QStringLiteral("40"));
+  EXPECT_EQ(s().DiskCount, 5);  // typing raises nothing
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  EXPECT_EQ(s().DiskCount, 5);
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("40"));
+  w().Edit1->selectAll();
+  QTest::keyClicks(w().Edit1, QStringLiteral("12"));
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  EXPECT_EQ(s().DiskCount, 12);
+  EXPECT_EQ(w().L7->text(), QStringLiteral("4095"));
+  for (const char* junk : {"abc", "", " 7", "7.0", "-5", "99999999999"}) {
+    w().Edit1->setText(QString::fromUtf8(junk));
+    QTest::mouseClick(w().Button1, Qt::LeftButton);
+    EXPECT_EQ(s().DiskCount, 12) << junk;
+    EXPECT_EQ(w().Edit1->text(), QString::fromUtf8(junk));
+  }
+}
+
+TEST_F(Handlers, StepAfterAValidTypedValueStartsFromIt) {
+  // Remembered 5, typed 36 (not yet read): a step up from 36 stays at 36, which
+  // still differs from the remembered 5, so it raises the event.
+  w().Edit1->setText(QStringLiteral("36"));
+  QTest::mouseClick(w().UpDown1->upArrow(), Qt::LeftButton);
+  EXPECT_EQ(s().DiskCount, 36);
+  // An invalid text: the step starts from the remembered position.
+  w().Edit1->setText(QStringLiteral("x"));
+  QTest::mouseClick(w().UpDown1->downArrow(), Qt::LeftButton);
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("35"));
+  EXPECT_EQ(s().DiskCount, 35);
+}
+
+TEST_F(Handlers, DelaySpinResetsTheBoardAndStopsAtItsEnds) {
+  playOneMove();
+  QTest::mouseClick(w().UpDown2->upArrow(), Qt::LeftButton);
+  EXPECT_EQ(w().Edit2->text(), QStringLiteral("3"));
+  EXPECT_TRUE(wasReset());
+  w().Edit2->setText(QStringLiteral("20"));
+  QTest::mouseClick(w().UpDown2->upArrow(), Qt::LeftButton);  // 20 differs from the remembered 3
+  playOneMove();
+  QTest::mouseClick(w().UpDown2->upArrow(), Qt::LeftButton);  // at 20 now: nothing
+  EXPECT_FALSE(wasReset());
+  EXPECT_EQ(w().delaySetting(), 20);
+}
+
+TEST_F(Handlers, ResetButtonResetsWithTheCurrentSettings) {
+  playOneMove();
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  EXPECT_TRUE(wasReset());
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("1"));  // the reset leaves the step label alone
+}
+
+}  // namespace
+}  // namespace hanoi::test

@@ -1,0 +1,95 @@
+// Selecting an entry of the move list writes the list to "xxx.xxx".
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "gui_fixture.h"
+#include "ui/move_list_view.h"
+
+namespace hanoi::test {
+namespace {
+
+class SaveList : public WindowTest {
+ protected:
+  void twoEntries() {
+    boardClick(200);
+    boardClick(610);
+    boardClick(200);
+    boardClick(200);
+    ASSERT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до A")}));
+  }
+  QPoint rowPoint(int row) { return w().lb2->visualRect(w().lb2->model()->index(row, 0)).center(); }
+  QByteArray fileBytes() {
+    QFile f(filePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  // Runs `action`, answering the message box it opens; returns what the box said.
+  struct Box { bool shown = false; QString title, text; QMessageBox::Icon icon{}; };
+  Box answerBox(const std::function<void()>& action) {
+    Box box;
+    QTimer::singleShot(0, [&] {
+      auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!mb) return;
+      box = {true, mb->windowTitle(), mb->text(), mb->icon()};
+      mb->button(QMessageBox::Ok)->click();
+    });
+    action();
+    return box;
+  }
+};
+
+const QByteArray kTwoLinesUtf8 = QByteArray("\xEF\xBB\xBF") + QByteArray("1\tA до C\r\nOшибка: A до A\r\n");
+
+TEST_F(SaveList, ClickingAnEntryWritesTheWholeList) {
+  twoEntries();
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
+  // Again, on the entry already selected: the file is written anew.
+  QFile::remove(filePath());
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
+  // The list, the board and the selection are untouched.
+  EXPECT_EQ(entries().size(), 2);
+  EXPECT_EQ(s().count(3), 1);
+}
+
+TEST_F(SaveList, KeyboardSelectionWritesTooButAddingEntriesDoesNot) {
+  twoEntries();
+  EXPECT_FALSE(QFile::exists(filePath()));  // entries added by the program raise nothing
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  QFile::remove(filePath());
+  QTest::keyClick(w().lb2, Qt::Key_Down);
+  EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
+  QFile::remove(filePath());
+  QTest::keyClick(w().lb2, Qt::Key_Down);  // already at the last entry: nothing moves
+  EXPECT_FALSE(QFile::exists(filePath()));
+  QTest::keyClick(w().lb2, Qt::Key_Home);
+  EXPECT_TRUE(QFile::exists(filePath()));
+}
+
+TEST_F(SaveList, AClickBelowTheEntriesIsNoSelection) {
+  twoEntries();
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, QPoint(50, w().lb2->viewport()->height() - 2));
+  EXPECT_FALSE(QFile::exists(filePath()));
+}
+
+TEST_F(SaveList, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing) {
+  twoEntries();
+  // A folder of that name cannot be opened as a file, whoever runs the test.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("xxx.xxx")));
+  const Box box = answerBox([&] { QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(1)); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.title, QStringLiteral("Ханойская башня"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_TRUE(box.text.contains(QFileInfo(filePath()).absoluteFilePath())) << box.text.toStdString();
+  EXPECT_EQ(entries().size(), 2);
+  EXPECT_EQ(s().count(3), 1);
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("2"));
+  // The program carries on: playing on works.
+  boardClick(200);
+  boardClick(400);
+  EXPECT_EQ(entries().last(), QStringLiteral("3\tA до B"));
+}
+
+}  // namespace
+}  // namespace hanoi::test

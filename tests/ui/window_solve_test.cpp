@@ -1,0 +1,290 @@
+// Solve runs in the real window: start, finish, and every stop action made
+// through real widget events that the run's own message processing delivers.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QToolButton>
+
+#include "gui_fixture.h"
+#include "ui/spin_button.h"
+
+namespace hanoi::test {
+namespace {
+
+class Solve : public WindowTest {
+ protected:
+  void setDisks(int n) {
+    w().Edit1->setText(QString::number(n));
+    QTest::mouseClick(w().Button1, Qt::LeftButton);
+    ASSERT_EQ(s().DiskCount, n);
+  }
+  void setDelay(int d) { w().Edit2->setText(QString::number(d)); }
+  // Posts a left click on `target` when the run's message processing first
+  // finds `moves` moves made; the run's next pump delivers it.
+  void clickAtMove(std::int64_t moves, QWidget* target, QPoint at = {}) {
+    fired_ = false;
+    w().setPumpHook([this, moves, target, at] {
+      if (fired_ || s().MoveCount < moves) return;
+      fired_ = true;
+      firedAt_ = s().MoveCount;
+      const QPoint p = at.isNull() ? target->rect().center() : at;
+      QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, p, target->mapToGlobal(p),
+                                                          Qt::LeftButton, Qt::LeftButton, {}));
+      QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, p, target->mapToGlobal(p),
+                                                          Qt::LeftButton, Qt::NoButton, {}));
+    });
+  }
+  void solve() { QTest::mouseClick(w().Button2, Qt::LeftButton); }
+
+  bool fired_ = false;
+  std::int64_t firedAt_ = -1;
+};
+
+TEST_F(Solve, ThreeDisksListedThenFinished) {
+  setDisks(3);
+  setDelay(0);
+  w().c12->setChecked(true);
+  solve();
+  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"),
+                                    QStringLiteral("3\tC до B"), QStringLiteral("4\tA до C"),
+                                    QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
+                                    QStringLiteral("7\tA до C")}));
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("7"));
+  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+  EXPECT_TRUE(w().L4->text().endsWith(QStringLiteral(" c")));
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_TRUE(s().SolverIdle);
+  EXPECT_EQ(s().count(3), 3);
+  EXPECT_EQ(w().lb2->model()->rowCount(), 7);
+  // The finish step's repaint shows the tower on C: disk 1 (half 75) at C.
+  EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().ColorStep));
+  EXPECT_EQ(screenPixel(203 - 60, 555), 0xFFFFFFu);
+}
+
+TEST_F(Solve, CaptionReadsStopDuringTheRun) {
+  setDisks(4);
+  setDelay(0);
+  QString during;
+  w().setPumpHook([&] { if (during.isEmpty()) during = w().Button2->text(); });
+  solve();
+  EXPECT_EQ(during, QStringLiteral("Стоп"));
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+}
+
+TEST_F(Solve, FourPegRunGoesToD) {
+  QTest::mouseClick(w().R2, Qt::LeftButton);
+  setDisks(6);
+  setDelay(0);
+  w().c12->setChecked(true);
+  solve();
+  EXPECT_EQ(entries().size(), 17);
+  EXPECT_EQ(entries().first(), QStringLiteral("1\tA до C"));
+  EXPECT_EQ(entries().last(), QStringLiteral("17\tA до D"));
+  EXPECT_EQ(s().count(4), 6);
+  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+}
+
+TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
+  // Midway through a run the deferred direct drawing must show the board as it is.
+  setDisks(5);
+  setDelay(0);
+  QImage midway;
+  BoardPainter reference(815, 684);
+  QImage expected;
+  w().setPumpHook([&] {
+    if (!midway.isNull() || s().MoveCount < 13) return;
+    PuzzleState copy = s();
+    copy.PegSelected = false;
+    reference.PB1Paint(copy, false);
+    expected = reference.BackBuffer().copy();
+    // The hook runs first in the pass; the pass then shows the deferred moves.
+    QMetaObject::invokeMethod(&w(), [&] { midway = w().PB1->screen().copy(); }, Qt::QueuedConnection);
+  });
+  solve();
+  ASSERT_FALSE(midway.isNull());
+  // Compare the disk area (the letters' antialiasing is the same code either way).
+  EXPECT_EQ(midway.copy(0, 0, 815, 586), expected.copy(0, 0, 815, 586));
+}
+
+struct StopCase {
+  const char* name;
+  int disks;
+  bool fourPegs;
+};
+
+class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
+  const StopCase c = GetParam();
+  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+  setDisks(c.disks);
+  setDelay(0);
+  w().c12->setChecked(true);
+  clickAtMove(10, w().Button2);
+  solve();
+  ASSERT_TRUE(fired_);
+  EXPECT_EQ(s().MoveCount, firedAt_);  // the click came in the very next message pass
+  EXPECT_EQ(entries().size(), firedAt_);
+  EXPECT_EQ(entries().last(), QStringLiteral("%1\t").arg(firedAt_) + entries().last().mid(entries().last().indexOf('\t') + 1));
+  EXPECT_EQ(w().p2L5->text(), QString::number(firedAt_));
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_TRUE(s().SolverIdle);
+  EXPECT_NE(w().L9->text(), QStringLiteral("100"));
+}
+
+TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
+  const StopCase c = GetParam();
+  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+  setDisks(c.disks);
+  setDelay(0);
+  w().c12->setChecked(true);
+  clickAtMove(7, w().Button1);
+  solve();
+  ASSERT_TRUE(fired_);
+  EXPECT_EQ(s().MoveCount, firedAt_);
+  EXPECT_EQ(entries().size(), firedAt_);  // the board and list stay as the run left them
+  EXPECT_LT(s().count(1), c.disks);
+  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  EXPECT_TRUE(entries().isEmpty());
+  EXPECT_EQ(s().count(1), c.disks);
+}
+
+TEST_P(StopActions, SpinArrowStopsTheRun) {
+  const StopCase c = GetParam();
+  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+  setDisks(c.disks);
+  setDelay(0);
+  clickAtMove(5, w().UpDown2->upArrow());
+  solve();
+  ASSERT_TRUE(fired_);
+  EXPECT_EQ(s().MoveCount, firedAt_);
+  EXPECT_EQ(w().Edit2->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().p2L5->text(), QString::number(firedAt_));
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+}
+
+TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
+  const StopCase c = GetParam();
+  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+  setDisks(c.disks);
+  setDelay(0);
+  QRadioButton* other = c.fourPegs ? w().R1 : w().R2;
+  clickAtMove(9, other);
+  solve();
+  ASSERT_TRUE(fired_);
+  EXPECT_TRUE(other->isChecked());
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().L9->text(), QStringLiteral("0"));
+  EXPECT_EQ(s().count(1), c.disks);
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StopActions,
+                         ::testing::Values(StopCase{"three", 8, false}, StopCase{"four", 12, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
+  setDisks(10);
+  setDelay(0);
+  bool closedEarly = false;
+  std::int64_t atClose = -1;
+  w().setPumpHook([&] {
+    if (atClose < 0 && s().MoveCount >= 20) {
+      atClose = s().MoveCount;
+      w().close();  // as the close box does: a close event
+      closedEarly = !w().isVisible();
+    }
+  });
+  solve();
+  ASSERT_GE(atClose, 20);
+  EXPECT_FALSE(closedEarly);  // the window stayed up while the run unwound
+  EXPECT_EQ(s().MoveCount, atClose);  // no further move
+  EXPECT_EQ(w().p2L5->text(), QString::number(atClose));  // the finish step ran
+  EXPECT_FALSE(w().isVisible());                     // and then the window closed
+  EXPECT_FALSE(w().bitmapsAlive());
+}
+
+TEST_F(Solve, BoardClicksDuringARunAreIgnored) {
+  setDisks(6);
+  setDelay(0);
+  clickAtMove(3, w().PB1, QPoint(200, 300));
+  solve();
+  ASSERT_TRUE(fired_);
+  EXPECT_EQ(s().MoveCount, 63);
+  EXPECT_EQ(s().count(3), 6);
+  EXPECT_FALSE(s().PegSelected);
+}
+
+TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
+  setDisks(6);
+  setDelay(0);
+  int stage = 0;
+  w().setPumpHook([&] {
+    if (stage == 0 && s().MoveCount >= 5) {
+      stage = 1;
+      QTest::mouseClick(w().Button2, Qt::LeftButton);  // stop
+      QTest::mouseClick(w().Button2, Qt::LeftButton);  // and start again while unwinding
+    }
+  });
+  solve();
+  EXPECT_EQ(s().MoveCount, 5);
+  // The new run starts once the old handler has returned, from the reset board.
+  QTest::qWait(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(s().MoveCount, 63);
+  EXPECT_EQ(s().count(3), 6);
+  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+}
+
+TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
+  setDisks(3);
+  setDelay(0);
+  w().CB1->setChecked(true);
+  solve();
+  EXPECT_EQ(s().count(3), 3);
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("7"));
+  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+  // Disk 3 (narrowest) on top of C, slot 3.
+  const int y = 564 - 3 * 18 + 5;
+  EXPECT_EQ(screenPixel(609, y), DiskColor(3, s().ColorStep));
+}
+
+TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
+  setDisks(3);
+  setDelay(1);
+  int pumps = 0, current = 0;
+  w().setPumpHook([&] {
+    ++pumps;
+    if (w().p2L5->text() == QString::number(s().MoveCount)) ++current;
+  });
+  solve();
+  // With a delay every message pass finds the labels of the move just made.
+  EXPECT_EQ(pumps, 7);
+  EXPECT_EQ(current, 7);
+}
+
+TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
+  setDisks(11);
+  setDelay(0);
+  QSet<QString> seen;
+  w().setPumpHook([&] { seen << w().p2L5->text(); });
+  solve();
+  EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("2047"));  // the finish step
+}
+
+TEST_F(Solve, EighteenDiskRuleInTheWindow) {
+  setDisks(19);
+  setDelay(0);
+  w().c12->setChecked(true);
+  w().setPumpInterval(std::chrono::microseconds(5000));
+  solve();
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
+  EXPECT_EQ(s().MoveCount, (1 << 19) - 1);
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("524287"));
+}
+
+}  // namespace
+}  // namespace hanoi::test

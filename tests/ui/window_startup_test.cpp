@@ -1,0 +1,169 @@
+// The window as it opens: geometry, captions, defaults, the first board.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "gui_fixture.h"
+#include "ui/move_list_view.h"
+#include "ui/spin_button.h"
+
+namespace hanoi::test {
+namespace {
+
+class Startup : public WindowTest {};
+
+TEST_F(Startup, WindowIsFixedWithTitleAndClientSize) {
+  EXPECT_EQ(w().size(), QSize(1008, 684));
+  EXPECT_EQ(w().minimumSize(), QSize(1008, 684));
+  EXPECT_EQ(w().maximumSize(), QSize(1008, 684));
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Ханойская башня"));
+  EXPECT_EQ(w().objectName(), QStringLiteral("fhano"));
+  const Qt::WindowFlags f = w().windowFlags();
+  EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(f & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
+  EXPECT_EQ(w().L7->text(), QStringLiteral("31"));
+  EXPECT_EQ(w().p2L5->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().L4->text(), QString());
+  EXPECT_EQ(w().L9->text(), QString());
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().Button1->text(), QStringLiteral("Сброс"));
+  EXPECT_TRUE(w().R1->isChecked());
+  EXPECT_FALSE(w().R2->isChecked());
+  EXPECT_EQ(w().R1->text(), QStringLiteral("3 "));
+  EXPECT_EQ(w().R2->text(), QStringLiteral("4 "));
+  EXPECT_EQ(w().Edit1->text(), QStringLiteral("5"));
+  EXPECT_EQ(w().Edit2->text(), QStringLiteral("2"));
+  EXPECT_FALSE(w().CB1->isChecked());
+  EXPECT_FALSE(w().c12->isChecked());
+  EXPECT_EQ(w().CB1->text(), QStringLiteral("Анимация"));
+  EXPECT_EQ(w().c12->text(), QStringLiteral("Показать список ходов"));
+  EXPECT_EQ(w().Memo1->toPlainText(),
+            QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
+  EXPECT_EQ(w().lb2->model()->rowCount(), 0);
+  EXPECT_EQ(s().DiskCount, 5);
+  EXPECT_EQ(s().count(1), 5);
+  EXPECT_TRUE(s().SolverIdle);
+  EXPECT_FALSE(s().PegSelected);
+}
+
+TEST_F(Startup, FixedLabelsAndTheirPlaces) {
+  struct Case { QLabel* label; QPoint at; const char* text; };
+  const Case cases[] = {
+      {w().L8, {16, 16}, "Настройки программы"}, {w().L1, {16, 44}, "Диски"},
+      {w().L12, {16, 72}, "Прутки"},             {w().L2, {16, 96}, "Мин. шаги"},
+      {w().L7, {104, 96}, "31"},                 {w().L5, {16, 118}, "Шаги"},
+      {w().p2L5, {104, 118}, "0"},               {w().L6, {16, 140}, "Время"},
+      {w().L4, {104, 140}, ""},                  {w().Anteil, {16, 162}, "Часть в %"},
+      {w().L9, {104, 162}, ""},                  {w().L10, {16, 375}, "Коэффициент задержки"},
+      {w().L3, {16, 459}, "Список ходов"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.label->pos(), c.at) << c.text;
+    EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(c.label->parentWidget(), w().Panel2) << c.text;
+  }
+  EXPECT_EQ(w().L8->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+  EXPECT_EQ(w().L3->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+}
+
+TEST_F(Startup, ControlsSitWhereTheyBelong) {
+  struct Case { QWidget* widget; QWidget* parent; QRect geometry; };
+  const Case cases[] = {
+      {w().p1, &w(), {0, 0, 1008, 684}},
+      {w().PB1, w().p1, {193, 0, 815, 684}},
+      {w().Panel1, w().p1, {0, 0, 193, 684}},
+      {w().Panel2, w().Panel1, {0, 0, 193, 480}},
+      {w().Panel3, w().Panel1, {0, 480, 193, 204}},
+      {w().Panel4, w().Panel3, {0, 0, 12, 204}},
+      {w().Edit1, w().Panel2, {104, 40, 41, 22}},
+      {w().UpDown1, w().Panel2, {145, 40, 17, 22}},
+      {w().R1, w().Panel2, {88, 72, 32, 17}},
+      {w().R2, w().Panel2, {128, 72, 32, 17}},
+      {w().Button1, w().Panel2, {32, 192, 121, 25}},
+      {w().Memo1, w().Panel2, {16, 236, 160, 89}},
+      {w().Button2, w().Panel2, {32, 331, 121, 25}},
+      {w().Edit2, w().Panel2, {119, 395, 41, 22}},
+      {w().UpDown2, w().Panel2, {160, 395, 16, 22}},
+      {w().CB1, w().Panel2, {16, 416, 145, 17}},
+      {w().c12, w().Panel2, {16, 434, 171, 17}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
+    EXPECT_EQ(c.widget->parentWidget(), c.parent) << c.widget->metaObject()->className();
+  }
+  // The list fills Panel3 right of Panel4, its height cut to whole entries.
+  const QRect lg = w().lb2->geometry();
+  EXPECT_EQ(lg.topLeft(), QPoint(12, 0));
+  EXPECT_EQ(lg.width(), 181);
+  const int row = w().lb2->rowHeight();
+  EXPECT_EQ(lg.height(), (196 / row) * row);
+  EXPECT_EQ(w().lb2->parentWidget(), w().Panel3);
+}
+
+TEST_F(Startup, FontsAndColours) {
+  EXPECT_EQ(w().p1->font().pixelSize(), 12);
+  EXPECT_EQ(w().Button2->font().pixelSize(), 12);
+  EXPECT_EQ(w().lb2->font().pixelSize(), 12);
+  EXPECT_EQ(w().p1->palette().color(QPalette::Window), QColor(Qt::white));
+  for (QWidget* p : {w().Panel1, w().Panel2, w().Panel3, w().Panel4})
+    EXPECT_EQ(p->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+  EXPECT_EQ(w().lb2->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+}
+
+TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
+  // Three pegs, five disks on A, stock board: base, peg A's shaft, disk 1 in its colour.
+  EXPECT_EQ(screenPixel(400, 570), 0xC0C080u);  // base platform
+  EXPECT_EQ(screenPixel(203, 468), 0x80C0C0u);  // inside peg A above the tower
+  EXPECT_EQ(screenPixel(199, 468), 0x000000u);  // its left edge
+  EXPECT_EQ(screenPixel(150, 555), 0xDBDB24u);  // disk 1: (219, 219, 36)
+  EXPECT_EQ(screenPixel(115, 555), 0x000000u);  // its outline
+  EXPECT_EQ(screenPixel(114, 555), 0xFFFFFFu);
+  EXPECT_EQ(screenPixel(10, 10), 0xFFFFFFu);
+  // The widget shows exactly that picture.
+  const QImage shown = w().PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(150, 555) & 0xFFFFFF, 0xDBDB24u);
+}
+
+TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
+  QApplication::setActiveWindow(&w());
+  ASSERT_EQ(QApplication::focusWidget(), w().Button2);
+  auto tabs = [&] {
+    QList<QWidget*> seen;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget();
+    }
+    return seen;
+  };
+  // Tab skips the spin buttons and the radio button that is not chosen.
+  EXPECT_EQ(tabs(), (QList<QWidget*>{w().c12, w().CB1, w().R1, w().Button1, w().Edit1, w().Edit2, w().Memo1,
+                                     w().lb2, w().Button2}));
+  QTest::mouseClick(w().R2, Qt::LeftButton);
+  ASSERT_TRUE(w().R2->isChecked());
+  w().Button2->setFocus();
+  EXPECT_EQ(tabs(), (QList<QWidget*>{w().c12, w().CB1, w().R2, w().Button1, w().Edit1, w().Edit2, w().Memo1,
+                                     w().lb2, w().Button2}));
+}
+
+TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
+  boardClick(200);
+  boardClick(610);
+  ASSERT_EQ(s().count(3), 1);
+  QEvent deact(QEvent::WindowDeactivate), act(QEvent::WindowActivate);
+  QApplication::sendEvent(&w(), &deact);
+  QApplication::sendEvent(&w(), &act);
+  w().hide();
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+  EXPECT_EQ(s().count(3), 1);
+  EXPECT_EQ(entries().size(), 1);
+}
+
+}  // namespace
+}  // namespace hanoi::test
