@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace hanoi {
 
@@ -10,13 +12,18 @@ namespace hanoi {
 // rules the board was designed for:
 //  - rectangle(x1, y1, x2, y2): x2 and y2 are exclusive; the brush fills the
 //    inside, the pen draws the edge (a 1-pixel outline lies on x1, x2 - 1, y1
-//    and y2 - 1); no antialiasing;
+//    and y2 - 1); no antialiasing; a 2-pixel pen (the selection outline) lies
+//    on that outline and one pixel outside it: columns x1 - 1, x1, x2 - 1, x2
+//    and rows y1 - 1, y1, y2 - 1, y2;
 //  - pen, brush and font persist from one drawing to the next;
 //  - setting a brush colour makes a transparent brush solid again;
 //  - text is placed by the top-left corner of its character cell and leaves the
 //    background alone while the brush is transparent.
 // A new canvas draws with a solid black 1-pixel pen, a solid white brush and
 // black text. Colours are 0xRRGGBB.
+//
+// Nothing is ever written outside the image, whatever the coordinates. The
+// image should be Format_RGB32 (other formats are converted on first drawing).
 class Canvas {
  public:
   explicit Canvas(QImage* image, int dpi = 96);
@@ -48,11 +55,56 @@ class Canvas {
   // Only pixels inside clip are changed by later drawings (for frame updates
   // whose result must equal a full redraw). An empty rect means the whole image.
   void setClip(const QRect& clip);
+  const QRect& clip() const { return clip_; }
+
+  // Rounded rectangles and text are rasterised by QPainter once per shape and
+  // replayed from a cache; the result is the same pixel for pixel. Turning the
+  // cache off draws every time through QPainter (for checking exactly that).
+  void setCacheEnabled(bool on) { cacheOn_ = on; }
+
+  // Grows with every drawing and every change of pen, brush, font or clip: a
+  // caller that remembers it can tell whether anyone touched the canvas since.
+  std::uint64_t revision() const { return revision_; }
 
   QImage* image() { return image_; }
   int dpi() const { return dpi_; }
 
  private:
+  // A rasterised rounded rectangle as runs of equal pixels, relative to its
+  // top-left corner.
+  struct ShapeRun {
+    int dy, dx, len;
+    std::uint32_t pixel;
+  };
+  struct ShapeEntry {
+    int w, h, ew, eh;
+    unsigned pen, brush;
+    int penWidth;
+    bool clear;
+    std::vector<ShapeRun> runs;
+  };
+  // A text rendered by QPainter onto a uniform background `bg`. `box` is where
+  // QPainter may change pixels, relative to the text position.
+  struct TextEntry {
+    QString fontKey, text;
+    unsigned color;
+    std::uint32_t bg;
+    QRect box;
+    QImage pixels;
+  };
+
+  bool ready();
+  QRect area() const;  // image rectangle within the clip
+  void fill(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
+  void frame(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
+  void copyFrom(const QImage& src, const QRect& from, int toX, int toY);
+  void paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew,
+                      int eh) const;
+  void paintText(QImage& target, const QRect& clip, int x, int y, const QString& text) const;
+  const ShapeEntry& shapeFor(int w, int h, int ew, int eh);
+  QRect textBox(const QString& text);
+  const TextEntry& textFor(const QString& text, std::uint32_t bg);
+
   QImage* image_;
   int dpi_;
   unsigned penColor_ = 0x000000;
@@ -60,7 +112,12 @@ class Canvas {
   unsigned brushColor_ = 0xFFFFFF;
   bool brushClear_ = false;
   QFont font_;
+  QString fontKey_;
   QRect clip_;
+  bool cacheOn_ = true;
+  std::uint64_t revision_ = 0;
+  std::vector<ShapeEntry> shapes_;
+  std::vector<TextEntry> texts_;
 };
 
 }  // namespace hanoi

@@ -1,0 +1,98 @@
+#pragma once
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/peg_layout.h"
+#include "core/puzzle_state.h"
+
+namespace hanoi::test {
+
+inline constexpr unsigned kWhite = 0xFFFFFF;
+inline constexpr unsigned kBlack = 0x000000;
+
+inline std::string hex(unsigned rgb) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%06X", rgb & 0xFFFFFFu);
+  return buf;
+}
+
+inline unsigned rgbAt(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
+
+// Every pixel of `r` is `rgb`; otherwise names the first one that is not.
+inline ::testing::AssertionResult RegionIs(const QImage& img, const QRect& r, unsigned rgb) {
+  if (!img.rect().contains(r)) return ::testing::AssertionFailure() << "region outside the image";
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (rgbAt(img, x, y) != rgb)
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(img, x, y)) << ", expected " << hex(rgb);
+  return ::testing::AssertionSuccess();
+}
+
+// Every pixel is what `expected(x, y)` says; otherwise names the first one that is not.
+inline ::testing::AssertionResult ImageIs(const QImage& img, const std::function<unsigned(int, int)>& expected) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (rgbAt(img, x, y) != expected(x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(img, x, y))
+                                             << ", expected " << hex(expected(x, y));
+  return ::testing::AssertionSuccess();
+}
+
+// Same size and the same pixels outside `except`; otherwise names the first difference.
+inline ::testing::AssertionResult SameImage(const QImage& a, const QImage& b, const QRect& except = QRect()) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+  if (except.isEmpty() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32))
+    return ::testing::AssertionSuccess();
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!except.contains(x, y) && rgbAt(a, x, y) != rgbAt(b, x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(a, x, y))
+                                             << " against " << hex(rgbAt(b, x, y));
+  return ::testing::AssertionSuccess();
+}
+
+inline QImage filled(int w, int h, unsigned rgb) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(0xFF000000u | rgb);
+  return img;
+}
+
+inline bool isDark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
+
+// Whether any pixel of `r` (cut to the image) is dark.
+inline bool anyDark(const QImage& img, const QRect& r) {
+  const QRect c = r & img.rect();
+  for (int y = c.top(); y <= c.bottom(); ++y)
+    for (int x = c.left(); x <= c.right(); ++x)
+      if (isDark(img, x, y)) return true;
+  return false;
+}
+
+// The state right after a reset with n disks: the tower on peg A.
+inline PuzzleState towerOnA(int n, bool fourPegs) {
+  PuzzleState s;
+  s.DiskCount = n;
+  s.DiskWidthStep = layoutFor(fourPegs).w0 / (n + 3);
+  s.ColorStep = 255 / (n + 2);
+  s.PegTable[0][0] = n;
+  for (int k = 1; k <= n; ++k) s.PegTable[0][static_cast<unsigned>(k)] = k;
+  return s;
+}
+
+// Moves the top disk as a solver move does: the vacated slot keeps its value.
+inline void moveTop(PuzzleState& s, int from, int to) {
+  auto& f = s.peg(from);
+  auto& t = s.peg(to);
+  const int d = f[static_cast<unsigned>(f[0])];
+  t[static_cast<unsigned>(t[0] + 1)] = d;
+  --f[0];
+  ++t[0];
+}
+
+}  // namespace hanoi::test
