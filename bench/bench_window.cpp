@@ -23,7 +23,7 @@ hanoi::Tfhano* window() {
   static hanoi::Tfhano* w = [] {
     auto* t = new hanoi::Tfhano;
     t->show();
-    QTest::qWaitForWindowExposed(t);
+    if (!QTest::qWaitForWindowExposed(t)) qFatal("window not shown");
     return t;
   }();
   return w;
@@ -62,9 +62,9 @@ void BM_AnimatedMove(benchmark::State& state) {
     window()->D2Click();
     moves += window()->state().MoveCount;
   }
-  state.counters["ms/move"] = benchmark::Counter(static_cast<double>(moves),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ms/move"] = state.counters["ms/move"].value * 1000.0;
+  // Seconds per move (printed with an SI prefix: 28m means 28 ms).
+  state.counters["s_per_move"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimatedMove)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,7 +19,7 @@
 #include "solver/solve_run.h"
 #include "ui/board_view.h"
 #include "ui/move_list_file.h"
-#include "ui/move_list_view.h"
+#include "ui/move_list_box.h"
 #include "ui/spin_button.h"
 #include "ui/window_layout.h"
 
@@ -143,16 +143,17 @@ void Tfhano::buildControls() {
 
   Panel3 = panel(Panel1, QRect(0, kPanel2Height, kPanelWidth, kClientHeight - kPanel2Height), face);
   Panel4 = panel(Panel3, QRect(0, 0, kListMargin, kClientHeight - kPanel2Height), face);
-  lb2 = new MoveListView(list_, Panel3);
+  lb2 = new MoveListBox(list_, Panel3);
   {
     QPalette pal = lb2->palette();
     pal.setColor(QPalette::Base, face);
+    pal.setColor(QPalette::Text, Qt::black);
     lb2->setPalette(pal);
   }
   // The list's height is cut to a whole number of entries.
   const int rows = std::max(1, kListHeight / lb2->rowHeight());
   lb2->setGeometry(kListMargin, 0, kPanelWidth - kListMargin, rows * lb2->rowHeight());
-  connect(lb2, &MoveListView::entrySelected, this, &Tfhano::lb2Click);
+  connect(lb2, &MoveListBox::entrySelected, this, &Tfhano::lb2Click);
 
   connect(Button1, &QPushButton::clicked, this, &Tfhano::D1Click);
   connect(Button2, &QPushButton::clicked, this, &Tfhano::D2Click);

@@ -20,7 +20,7 @@ namespace hanoi {
 
 class BoardPainter;
 class BoardView;
-class MoveListView;
+class MoveListBox;
 class SpinButton;
 
 // The main window. Its controls and handlers carry the program's own names;
@@ -41,7 +41,7 @@ class Tfhano : public QWidget, public SolverHost {
   QLabel* L1;
   QWidget* Panel3;
   QWidget* Panel4;
-  MoveListView* lb2;
+  MoveListBox* lb2;
   QLabel* L3;
   QCheckBox* c12;
   QLabel* L4;

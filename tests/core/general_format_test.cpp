@@ -109,6 +109,7 @@ class LocaleSeparator : public ::testing::Test {
   // The test locales are compiled into HANOI_LOCALE_DIR by scripts/locales.sh.
   bool use(const char* name) {
     const char* dir = std::getenv("HANOI_LOCALE_DIR");
+    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
     if (dir != nullptr) setenv("LOCPATH", dir, 1);
     return std::setlocale(LC_NUMERIC, name) != nullptr;
   }

@@ -11,7 +11,7 @@
 
 #include "render/board_painter.h"
 #include "ui/board_view.h"
-#include "ui/move_list_view.h"
+#include "ui/move_list_box.h"
 #include "ui/tfhano.h"
 
 namespace hanoi::test {

@@ -63,6 +63,7 @@ class LocaleScope {
  public:
   LocaleScope(int mask, const char* name) {
     const char* dir = std::getenv("HANOI_LOCALE_DIR");
+    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
     const char* oldPath = std::getenv("LOCPATH");
     const std::string saved = oldPath ? oldPath : "";
     if (dir && *dir) setenv("LOCPATH", dir, 1);

@@ -17,7 +17,7 @@ TEST_F(ManualPlay, IllegalAttemptsCountAsSteps) {
                                     QStringLiteral("3\tA до B")}));
   EXPECT_EQ(w().p2L5->text(), QStringLiteral("3"));
   EXPECT_EQ(w().L9->text(), QStringLiteral("9.677"));
-  EXPECT_EQ(w().lb2->model()->rowCount(), 3);
+  EXPECT_EQ(w().lb2->rowCount(), 3);
 }
 
 TEST_F(ManualPlay, AnyButtonAndAnyHeightCount) {

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "gui_fixture.h"
-#include "ui/move_list_view.h"
+#include "ui/move_list_box.h"
 
 namespace hanoi::test {
 namespace {
@@ -18,7 +18,7 @@ class SaveList : public WindowTest {
     boardClick(200);
     ASSERT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до A")}));
   }
-  QPoint rowPoint(int row) { return w().lb2->visualRect(w().lb2->model()->index(row, 0)).center(); }
+  QPoint rowPoint(int row) { return w().lb2->rowRect(row).center(); }
   QByteArray fileBytes() {
     QFile f(filePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -89,6 +89,46 @@ TEST_F(SaveList, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing) {
   boardClick(200);
   boardClick(400);
   EXPECT_EQ(entries().last(), QStringLiteral("3\tA до B"));
+}
+
+}  // namespace
+}  // namespace hanoi::test
+
+namespace hanoi::test {
+namespace {
+
+class SaveListLocale : public SaveList {
+ protected:
+  void TearDown() override {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    SaveList::TearDown();
+  }
+};
+
+// Under an 8-bit Cyrillic locale the file is in that code page, without a mark.
+TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
+  const char* dir = std::getenv("HANOI_LOCALE_DIR");
+  if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
+  qputenv("LOCPATH", dir);
+  const bool have = std::setlocale(LC_ALL, "ru_RU.CP1251") != nullptr;
+  qunsetenv("LOCPATH");
+  if (!have) GTEST_SKIP() << "ru_RU.CP1251 not compiled into " << dir;
+  twoEntries();
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(1));
+  // «1\tA до C», «Oшибка: A до A» in CP1251: д = E4, о = EE, ш = F8, и = E8, б = E1, к = EA, а = E0.
+  EXPECT_EQ(fileBytes(), QByteArray("1\tA \xE4\xEE C\r\nO\xF8\xE8\xE1\xEA\xE0: A \xE4\xEE A\r\n"));
+}
+
+TEST_F(SaveListLocale, WesternLocaleTurnsCyrillicIntoQuestionMarks) {
+  const char* dir = std::getenv("HANOI_LOCALE_DIR");
+  if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
+  qputenv("LOCPATH", dir);
+  const bool have = std::setlocale(LC_ALL, "de_DE.ISO-8859-1") != nullptr;
+  qunsetenv("LOCPATH");
+  if (!have) GTEST_SKIP() << "de_DE.ISO-8859-1 not compiled into " << dir;
+  twoEntries();
+  QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  EXPECT_EQ(fileBytes(), QByteArray("1\tA ?? C\r\nO?????: A ?? A\r\n"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(Solve, ThreeDisksListedThenFinished) {
   EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
   EXPECT_TRUE(s().SolverIdle);
   EXPECT_EQ(s().count(3), 3);
-  EXPECT_EQ(w().lb2->model()->rowCount(), 7);
+  EXPECT_EQ(w().lb2->rowCount(), 7);
   // The finish step's repaint shows the tower on C: disk 1 (half 75) at C.
   EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().ColorStep));
   EXPECT_EQ(screenPixel(203 - 60, 555), 0xFFFFFFu);

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "gui_fixture.h"
-#include "ui/move_list_view.h"
+#include "ui/move_list_box.h"
 #include "ui/spin_button.h"
 
 namespace hanoi::test {
@@ -45,7 +45,7 @@ TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
   EXPECT_EQ(w().c12->text(), QStringLiteral("Показать список ходов"));
   EXPECT_EQ(w().Memo1->toPlainText(),
             QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
-  EXPECT_EQ(w().lb2->model()->rowCount(), 0);
+  EXPECT_EQ(w().lb2->rowCount(), 0);
   EXPECT_EQ(s().DiskCount, 5);
   EXPECT_EQ(s().count(1), 5);
   EXPECT_TRUE(s().SolverIdle);
