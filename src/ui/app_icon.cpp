@@ -1,5 +1,6 @@
 #include "ui/app_icon.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "core/constants.h"
@@ -29,7 +30,23 @@ QImage makeAppIcon() {
   p.setBrush(QColor::fromRgb(DiskColor(6, colorStep)));
   p.drawRect(43, 45, 14, 6);
   p.end();
-  return img.convertToFormat(QImage::Format_Indexed8);
+  // A palette of exactly the colours drawn (a handful, transparency included);
+  // Qt's own conversion would map them onto a fixed web palette.
+  QImage out(kIconSize, kIconSize, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  QHash<QRgb, int> index;
+  for (int y = 0; y < kIconSize; ++y)
+    for (int x = 0; x < kIconSize; ++x) {
+      const QRgb c = img.pixel(x, y);
+      auto it = index.find(c);
+      if (it == index.end()) {
+        it = index.insert(c, static_cast<int>(table.size()));
+        table << c;
+      }
+      out.scanLine(y)[x] = static_cast<uchar>(*it);
+    }
+  out.setColorTable(table);
+  return out;
 }
 
 }  // namespace hanoi

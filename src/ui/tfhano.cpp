@@ -300,6 +300,9 @@ void Tfhano::setSolveCaption(const std::string& caption) { Button2->setText(from
 void Tfhano::drawFrame(const PuzzleState& s, bool fourPegs, int peg, int slot, int x, int h) {
   if (!painter_) return;
   const QRect changed = painter_->DrawFrame(s, fourPegs, peg, slot, x, h);
+  // An animated move always ends with a pass over the messages.
+  lastPump_ = {};
+  if (changed.isEmpty()) return;  // the same picture again
   painter_->presentTo(PB1->screenCanvas(), changed);
   PB1->repaint(changed);  // shown at once: no messages are processed between frames
 }
@@ -340,6 +343,7 @@ void Tfhano::pause(int ms) {
   const QRect changed = showDirect();
   if (!changed.isEmpty()) PB1->repaint(changed);
   QThread::msleep(static_cast<unsigned long>(ms));
+  lastPump_ = {};  // a move with a pause is followed by a pass over the messages
 }
 
 }  // namespace hanoi

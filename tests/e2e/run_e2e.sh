@@ -29,4 +29,11 @@ done
 if [ -z "$wid" ]; then
   echo "no window of 1008x684 named Ханойская башня"; cat "$dir/app.log"; exit 1
 fi
+# The window is centred on the 1280 x 1024 desktop (no window manager: no frame).
+info=$(xwininfo -id "$wid")
+x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+if [ "$x" != 136 ] || [ "$y" != 170 ]; then
+  echo "window at ($x, $y), want (136, 170)"; exit 1
+fi
 "$check" "$wid" 10000

@@ -114,6 +114,8 @@ struct StopCase {
   bool fourPegs;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name << " pegs, " << c.disks << " disks"; }
+
 class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {

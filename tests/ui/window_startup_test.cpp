@@ -1,5 +1,6 @@
 // The window as it opens: geometry, captions, defaults, the first board.
 #include <QCheckBox>
+#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -163,6 +164,48 @@ TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
   EXPECT_EQ(s().count(3), 1);
   EXPECT_EQ(entries().size(), 1);
+}
+
+}  // namespace
+}  // namespace hanoi::test
+
+#include "ui/app_icon.h"
+
+namespace hanoi::test {
+namespace {
+
+TEST(StartupBeforeShown, MinimumStepsShowDotsUntilTheFirstActivation) {
+  app();
+  Tfhano w;
+  EXPECT_EQ(w.L7->text(), QStringLiteral("..."));
+  EXPECT_FALSE(w.bitmapsAlive());
+  EXPECT_TRUE(w.state().SolverIdle);
+  EXPECT_FALSE(w.state().PegSelected);
+  // Nothing to draw with yet: a repaint does nothing rather than fail.
+  w.PB1Paint();
+  EXPECT_EQ(w.PB1->screen().pixel(400, 570) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
+  ASSERT_TRUE(w().bitmapsAlive());
+  EXPECT_TRUE(w().close());
+  EXPECT_FALSE(w().bitmapsAlive());
+  EXPECT_FALSE(w().isVisible());
+  w().PB1Paint();  // a late repaint finds no bitmaps and draws nothing
+}
+
+TEST(AppIcon, IsOneImageOf64By64In256Colours) {
+  app();
+  const QImage icon = makeAppIcon();
+  EXPECT_EQ(icon.size(), QSize(64, 64));
+  EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+  EXPECT_LE(icon.colorCount(), 256);
+  // Not blank: the board's base colour and a disk colour are in it.
+  QSet<QRgb> colours;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) colours << (icon.pixel(x, y) & 0xFFFFFF);
+  EXPECT_TRUE(colours.contains(0xC0C080));
+  EXPECT_GT(colours.size(), 5);
 }
 
 }  // namespace
