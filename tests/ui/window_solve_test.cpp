@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 
 #include "gui_fixture.h"
@@ -275,6 +276,25 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
   EXPECT_EQ(w().p2L5->text(), QStringLiteral("2047"));  // the finish step
+}
+
+TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
+  // As shipped: messages are looked at every few milliseconds, not every move.
+  w().setPumpInterval(std::chrono::microseconds(5000));
+  setDisks(30);
+  setDelay(0);
+  w().c12->setChecked(true);
+  QTimer::singleShot(30, [&] { QTest::mouseClick(w().Button2, Qt::LeftButton); });
+  solve();
+  EXPECT_GT(s().MoveCount, 0);
+  EXPECT_LT(s().MoveCount, (std::int64_t{1} << 30) - 1);
+  EXPECT_EQ(w().p2L5->text(), QString::number(s().MoveCount));
+  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
+  // The board shows exactly the position reached.
+  int disks = 0;
+  for (int p = 1; p <= 3; ++p) disks += s().count(p);
+  EXPECT_EQ(disks, 30);
 }
 
 TEST_F(Solve, EighteenDiskRuleInTheWindow) {
