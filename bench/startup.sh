@@ -3,7 +3,7 @@
 # program's peak memory. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}; runs=${2:-5}
+build=$(realpath "${1:-$root/build}"); runs=${2:-5}
 hanoi=$build/src/ui/hanoi; check=$build/tests/e2e_check
 dir=$(mktemp -d); xvfb_pid=""
 trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$dir"' EXIT
@@ -15,9 +15,11 @@ for i in $(seq "$runs"); do
   start=$(date +%s%N)
   (cd "$dir" && exec "$hanoi") & pid=$!
   wid=""
-  while [ -z "$wid" ]; do
+  for _ in $(seq 400); do
     wid=$(xwininfo -root -tree 2>/dev/null | grep -F '1008x684' | awk '{print $1}' | head -n1 || true)
+    [ -n "$wid" ] && break
   done
+  [ -n "$wid" ] || { echo "the window did not appear"; exit 1; }
   "$check" "$wid" 10000 >/dev/null
   end=$(date +%s%N)
   peak=$(awk '/VmHWM/ {print $2, $3}' /proc/$pid/status)
