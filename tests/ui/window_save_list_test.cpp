@@ -181,16 +181,20 @@ class SaveListLocale : public SaveList {
     std::setlocale(LC_ALL, "C.UTF-8");
     SaveList::TearDown();
   }
+  // Switches the program's locale to one of those the build compiles.
+  bool useLocale(const char* name) {
+    const char* dir = std::getenv("HANOI_LOCALE_DIR");
+    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
+    qputenv("LOCPATH", dir);
+    const bool have = std::setlocale(LC_ALL, name) != nullptr;
+    qunsetenv("LOCPATH");
+    return have;
+  }
 };
 
 // Under an 8-bit Cyrillic locale the file is in that code page, without a mark.
 TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
-  const char* dir = std::getenv("HANOI_LOCALE_DIR");
-  if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
-  qputenv("LOCPATH", dir);
-  const bool have = std::setlocale(LC_ALL, "ru_RU.CP1251") != nullptr;
-  qunsetenv("LOCPATH");
-  if (!have) GTEST_SKIP() << "ru_RU.CP1251 not compiled into " << dir;
+  if (!useLocale("ru_RU.CP1251")) GTEST_SKIP() << "ru_RU.CP1251 not compiled";
   twoEntries();
   QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(1));
   // «1\tA до C», «Oшибка: A до A» in CP1251: д = E4, о = EE, ш = F8, и = E8, б = E1, к = EA, а = E0.
@@ -198,12 +202,7 @@ TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
 }
 
 TEST_F(SaveListLocale, WesternLocaleTurnsCyrillicIntoQuestionMarks) {
-  const char* dir = std::getenv("HANOI_LOCALE_DIR");
-  if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
-  qputenv("LOCPATH", dir);
-  const bool have = std::setlocale(LC_ALL, "de_DE.ISO-8859-1") != nullptr;
-  qunsetenv("LOCPATH");
-  if (!have) GTEST_SKIP() << "de_DE.ISO-8859-1 not compiled into " << dir;
+  if (!useLocale("de_DE.ISO-8859-1")) GTEST_SKIP() << "de_DE.ISO-8859-1 not compiled";
   twoEntries();
   QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, rowPoint(0));
   EXPECT_EQ(fileBytes(), QByteArray("1\tA ?? C\r\nO?????: A ?? A\r\n"));

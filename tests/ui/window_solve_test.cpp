@@ -117,20 +117,44 @@ struct StopCase {
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name << " pegs, " << c.disks << " disks"; }
 
-class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {};
+class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {
+ protected:
+  void prepare(bool listOn) {
+    if (GetParam().fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+    setDisks(GetParam().disks);
+    setDelay(0);
+    w().c12->setChecked(listOn);
+  }
+  // Replaying the listed moves on the reset tower gives the board as it stands.
+  void expectListMatchesBoard() {
+    const int n = GetParam().disks;
+    std::array<std::vector<int>, 5> pegs;
+    for (int d = 1; d <= n; ++d) pegs[1].push_back(d);
+    for (const QString& e : entries()) {
+      const int tab = e.indexOf(QLatin1Char('\t'));
+      ASSERT_GT(tab, 0) << e.toStdString();
+      const int from = e.at(tab + 1).unicode() - 64, to = e.back().unicode() - 64;
+      ASSERT_FALSE(pegs[from].empty());
+      ASSERT_TRUE(pegs[to].empty() || pegs[to].back() < pegs[from].back()) << e.toStdString();
+      pegs[to].push_back(pegs[from].back());
+      pegs[from].pop_back();
+    }
+    for (int p = 1; p <= (GetParam().fourPegs ? 4 : 3); ++p) {
+      ASSERT_EQ(s().count(p), static_cast<int>(pegs[p].size())) << "peg " << p;
+      for (int k = 1; k <= s().count(p); ++k) EXPECT_EQ(s().peg(p)[k], pegs[p][k - 1]);
+    }
+  }
+};
 
 TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
-  const StopCase c = GetParam();
-  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
-  setDisks(c.disks);
-  setDelay(0);
-  w().c12->setChecked(true);
+  prepare(true);
   clickAtMove(10, w().Button2);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, firedAt_);  // the click came in the very next message pass
   EXPECT_EQ(entries().size(), firedAt_);
-  EXPECT_EQ(entries().last(), QStringLiteral("%1\t").arg(firedAt_) + entries().last().mid(entries().last().indexOf('\t') + 1));
+  EXPECT_TRUE(entries().last().startsWith(QString::number(firedAt_) + QLatin1Char('\t')));
+  expectListMatchesBoard();
   EXPECT_EQ(w().p2L5->text(), QString::number(firedAt_));
   EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
   EXPECT_TRUE(s().SolverIdle);
@@ -139,15 +163,13 @@ TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
 
 TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
   const StopCase c = GetParam();
-  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
-  setDisks(c.disks);
-  setDelay(0);
-  w().c12->setChecked(true);
+  prepare(true);
   clickAtMove(7, w().Button1);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, firedAt_);
   EXPECT_EQ(entries().size(), firedAt_);  // the board and list stay as the run left them
+  expectListMatchesBoard();
   EXPECT_LT(s().count(1), c.disks);
   QTest::mouseClick(w().Button1, Qt::LeftButton);
   EXPECT_TRUE(entries().isEmpty());
@@ -155,10 +177,7 @@ TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
 }
 
 TEST_P(StopActions, SpinArrowStopsTheRun) {
-  const StopCase c = GetParam();
-  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
-  setDisks(c.disks);
-  setDelay(0);
+  prepare(false);
   clickAtMove(5, w().UpDown2->upArrow());
   solve();
   ASSERT_TRUE(fired_);
@@ -170,9 +189,7 @@ TEST_P(StopActions, SpinArrowStopsTheRun) {
 
 TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
   const StopCase c = GetParam();
-  if (c.fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
-  setDisks(c.disks);
-  setDelay(0);
+  prepare(false);
   QRadioButton* other = c.fourPegs ? w().R1 : w().R2;
   clickAtMove(9, other);
   solve();
