@@ -134,3 +134,21 @@ TEST_F(Handlers, ResetButtonResetsWithTheCurrentSettings) {
 
 }  // namespace
 }  // namespace hanoi::test
+
+namespace hanoi::test {
+namespace {
+
+TEST_F(Handlers, ArrowKeysChooseTheOtherRadioButton) {
+  playOneMove();
+  w().R1->setFocus();
+  QTest::keyClick(w().R1, Qt::Key_Right);
+  EXPECT_TRUE(w().R2->isChecked());
+  EXPECT_TRUE(wasReset());
+  EXPECT_EQ(w().L7->text(), QStringLiteral("13"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(w().R1->isChecked());
+  EXPECT_EQ(w().L7->text(), QStringLiteral("31"));
+}
+
+}  // namespace
+}  // namespace hanoi::test
