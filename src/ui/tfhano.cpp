@@ -301,7 +301,7 @@ void Tfhano::drawFrame(const PuzzleState& s, bool fourPegs, int peg, int slot, i
   if (!painter_) return;
   const QRect changed = painter_->DrawFrame(s, fourPegs, peg, slot, x, h);
   // An animated move always ends with a pass over the messages.
-  lastPump_ = {};
+  pumpDue_ = true;
   if (changed.isEmpty()) return;  // the same picture again
   painter_->presentTo(PB1->screenCanvas(), changed);
   PB1->repaint(changed);  // shown at once: no messages are processed between frames
@@ -321,15 +321,17 @@ QRect Tfhano::showDirect() {
 }
 
 void Tfhano::pump() {
-  if (pumpInterval_.count() > 0) {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ < pumpInterval_) return;
-    lastPump_ = now;
+  if (pumpInterval_.count() > 0 && !pumpDue_) {
+    // Reading the clock costs more than a move: look at it every few hundred calls.
+    if (++pumpCalls_ % kPumpClockEvery != 0) return;
+    if (std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
   }
+  pumpDue_ = false;
   if (pumpHook_) pumpHook_();
   showDirect();
   syncList();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastPump_ = std::chrono::steady_clock::now();
 }
 
 std::uint64_t Tfhano::tickCount() {
@@ -343,7 +345,7 @@ void Tfhano::pause(int ms) {
   const QRect changed = showDirect();
   if (!changed.isEmpty()) PB1->repaint(changed);
   QThread::msleep(static_cast<unsigned long>(ms));
-  lastPump_ = {};  // a move with a pause is followed by a pass over the messages
+  pumpDue_ = true;  // a move with a pause is followed by a pass over the messages
 }
 
 }  // namespace hanoi

@@ -134,6 +134,9 @@ class Tfhano : public QWidget, public SolverHost {
   bool startPending_ = false; // solve clicked while a stopped run unwound
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
+  static constexpr unsigned kPumpClockEvery = 256;
+  unsigned pumpCalls_ = 0;
+  bool pumpDue_ = false;  // the next pump() processes messages whatever the clock says
   std::function<void()> pumpHook_;
 };
 
