@@ -27,8 +27,10 @@ constexpr const PegLayout& layoutFor(bool fourPegs) { return fourPegs ? kFourPeg
 // Height of one disk slot for n disks on a board of height H: 18 pixels, or
 // less when the tower would not fit (the division is done in floating point).
 constexpr int diskHeightFor(int diskCount, int boardHeight) {
+  if (diskCount < 1) return kStartDiskHeight;  // no tower: nothing to fit
   const double a = static_cast<double>(boardHeight - kBaseOffset - kDiskHeightReserve) / diskCount;
-  return kStartDiskHeight > a ? static_cast<int>(a) : kStartDiskHeight;
+  // Cut to what an int holds, so a board too small for any tower stays defined.
+  return kStartDiskHeight > a ? static_cast<int>(a < -1e9 ? -1e9 : a) : kStartDiskHeight;
 }
 
 // "A".."D": the character with code 64 + peg.

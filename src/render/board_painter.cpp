@@ -81,8 +81,8 @@ struct BoardPainter::FrameKey {
   // The pen a frame starts with draws its clear, base, pegs and disks.
   unsigned pen = 0;
   int penWidth = 0;
-  QFont font;
-  // BackBuffer's canvas as the frame left it.
+  // BackBuffer's canvas as the frame left it; any drawing or setting since
+  // (the font included) moves the revision on.
   std::uint64_t revision = 0;
   // Where the displaced disk was drawn.
   QRect moving;
@@ -91,7 +91,7 @@ struct BoardPainter::FrameKey {
     return fourPegs == o.fourPegs && width == o.width && height == o.height && diskHeight == o.diskHeight &&
            diskWidthStep == o.diskWidthStep && colorStep == o.colorStep && diskCount == o.diskCount &&
            table == o.table && selected == o.selected && sourcePeg == o.sourcePeg && peg == o.peg &&
-           slot == o.slot && pen == o.pen && penWidth == o.penWidth && font == o.font;
+           slot == o.slot && pen == o.pen && penWidth == o.penWidth;
   }
 };
 
@@ -105,7 +105,7 @@ BoardPainter::~BoardPainter() = default;
 
 void BoardPainter::PB1Paint(PuzzleState& s, bool fourPegs) {
   last_.reset();
-  s.DiskHeight = s.DiskCount >= 1 ? diskHeightFor(s.DiskCount, height()) : kStartDiskHeight;
+  s.DiskHeight = diskHeightFor(s.DiskCount, height());
   canvas_.setClip(QRect());
   canvas_.setFont(QString::fromLatin1(kBoardFont), kLetterPointSize);
   drawBoard(s, fourPegs, false, 0, 0, 0, 0);
@@ -128,7 +128,6 @@ BoardPainter::FrameKey BoardPainter::keyFor(const PuzzleState& s, bool fourPegs,
   k.slot = slot;
   k.pen = canvas_.penColor();
   k.penWidth = canvas_.penWidth();
-  k.font = canvas_.font();
   const PegLayout& lay = layoutFor(fourPegs);
   if (lay.inPlay(peg) && slot >= 1 && slot <= slotsOf(s.peg(peg))) {
     const long long half = halfWidth(lay, s.peg(peg)[static_cast<unsigned>(slot)], s.DiskWidthStep);

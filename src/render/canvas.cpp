@@ -284,6 +284,14 @@ void Canvas::textOut(int x, int y, const QString& text) {
   if (!ready() || text.isEmpty() || std::llabs(x) > kFar || std::llabs(y) > kFar) return;
   const QRect a = area();
   if (a.isEmpty()) return;
+  // A generous bound of the text's cell: a frame that redraws only a moving
+  // disk's path skips the letters here, without measuring them.
+  const long long px = std::max(1, font_.pixelSize());
+  const QRect bound(static_cast<int>(std::max<long long>(x - 2 * px, -kFar)),
+                    static_cast<int>(std::max<long long>(y - 2 * px, -kFar)),
+                    static_cast<int>(std::min<long long>((text.size() + 4) * 3 * px, kFar)),
+                    static_cast<int>(std::min<long long>(6 * px, kFar)));
+  if (!bound.intersects(a)) return;
   if (fontKey_.isEmpty()) fontKey_ = font_.key();
   if (!brushClear_) {  // an opaque background box over the character cell
     const QFontMetrics fm(font_);

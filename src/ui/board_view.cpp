@@ -47,7 +47,7 @@ QRect BoardView::flushDirect(const PuzzleState& s, const QImage& strip, int base
     for (int k = 0; k < kPegSlots; ++k) {
       if (!er.test(static_cast<unsigned>(k))) continue;
       eraseSlot(canvas_, strip, directFourPegs_, width(), baseLine, dh, p, k);
-      changed |= QRect(p * q - lay.w0, baseLine - k * dh - 1, 2 * lay.w0 + 2, dh + 1);
+      changed |= QRect(p * q - lay.w0, baseLine - k * dh - 1, lay.eraserWidth, dh + 1);
     }
   }
   for (int p = 1; p <= kPegRows; ++p) {
@@ -58,7 +58,7 @@ QRect BoardView::flushDirect(const PuzzleState& s, const QImage& strip, int base
       if (!t.test(static_cast<unsigned>(k))) continue;
       const int d = s.peg(p)[static_cast<unsigned>(k)];
       drawDiskInSlot(canvas_, directFourPegs_, width(), baseLine, dh, s.DiskWidthStep, s.ColorStep, p, k, d);
-      changed |= QRect(p * q - lay.w0, baseLine - k * dh, 2 * lay.w0 + 2, dh);
+      changed |= QRect(p * q - lay.w0, baseLine - k * dh, lay.eraserWidth, dh);
     }
   }
   dropDirect();

@@ -47,7 +47,7 @@ TEST(SolvePlayback, ThreePegRunTakesItsStepsInOrder) {
   EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }
 
-TEST(SolvePlayback, FourPegRunUsesTheFourPegLayoutAndNoListLimit) {
+TEST(SolvePlayback, FourPegRunUsesTheFourPegLayout) {
   Puzzle p;
   p.setup(3, true, /*list=*/true, /*delay=*/0, /*animate=*/true);
   p.solve();
