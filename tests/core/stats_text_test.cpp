@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/frame_stewart.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,20 +17,8 @@
 namespace hanoi {
 namespace {
 
-// Frame-Stewart numbers from their recurrence: move k disks aside with four
-// pegs, the rest with three, then the k back: FS(n) = min 2 FS(k) + 2^(n-k) - 1.
-std::array<std::int64_t, kMaxDisks + 1> frameStewart() {
-  std::array<std::int64_t, kMaxDisks + 1> fs{};
-  fs[1] = 1;
-  for (int n = 2; n <= kMaxDisks; ++n) {
-    std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    for (int k = 1; k < n; ++k) best = std::min(best, 2 * fs[k] + ((std::int64_t{1} << (n - k)) - 1));
-    fs[n] = best;
-  }
-  return fs;
-}
-
-std::int64_t threePegMoves(int n) { return (std::int64_t{1} << n) - 1; }
+using test::frameStewart;
+using test::threePegMoves;
 
 TEST(MinMoves, RecurrenceMatchesTheKnownFourPegValues) {
   // Guards the test's own reference against a slip.

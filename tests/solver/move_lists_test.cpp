@@ -2,6 +2,8 @@
 // four-peg splits, the 18-disk rule and the start from a played board.
 #include <gtest/gtest.h>
 
+#include "support/frame_stewart.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -13,25 +15,7 @@
 namespace hanoi::test {
 namespace {
 
-// Frame-Stewart minimum for four pegs, by its own recurrence: park k disks
-// with four pegs, move the rest with three, bring the k back.
-std::vector<std::int64_t> frameStewart(int maxN) {
-  std::vector<std::int64_t> fs(static_cast<std::size_t>(maxN) + 1, 0);
-  if (maxN >= 1) fs[1] = 1;
-  for (int n = 2; n <= maxN; ++n) {
-    std::int64_t best = INT64_MAX;
-    for (int k = 1; k < n; ++k) {
-      best = std::min(best, 2 * fs[static_cast<std::size_t>(k)] + (std::int64_t{1} << (n - k)) - 1);
-    }
-    fs[static_cast<std::size_t>(n)] = best;
-  }
-  return fs;
-}
-
-const std::vector<std::int64_t>& fs36() {
-  static const auto fs = frameStewart(36);
-  return fs;
-}
+const std::array<std::int64_t, kMaxDisks + 1>& fs36() { return frameStewart(); }
 
 // The tower stands complete on `goal` and every other peg in play is empty.
 void expectTowerOn(const PuzzleState& s, int goal, int pegs, int n) {
