@@ -10,7 +10,7 @@ trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$dir"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$dir/display")" QT_QPA_PLATFORM=xcb
+export DISPLAY=":$(head -n1 "$dir/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
   (cd "$dir" && exec "$hanoi") & pid=$!

@@ -17,7 +17,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$dir/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
 (cd "$dir" && exec "$hanoi") 2>"$dir/app.log" &
 app_pid=$!
 wid=""
