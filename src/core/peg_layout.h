@@ -10,7 +10,6 @@ struct PegLayout {
   int w0;            // disk width base; also the click-zone half-width
   int insetDiv;      // base platform inset = q / insetDiv
   int eraserWidth;   // width of the layout's eraser strip (2 * w0 + 2)
-  int goal;          // goal peg of a solve run
 
   constexpr int spacing(int boardWidth) const { return boardWidth / spacingDiv; }
   constexpr int inset(int boardWidth) const { return spacing(boardWidth) / insetDiv; }
@@ -19,8 +18,8 @@ struct PegLayout {
   constexpr bool inPlay(int peg) const { return peg >= 1 && peg <= pegs; }
 };
 
-inline constexpr PegLayout kThreePegs{3, 4, 100, 3, 202, 3};
-inline constexpr PegLayout kFourPegs{4, 5, 80, 4, 162, 4};
+inline constexpr PegLayout kThreePegs{3, 4, 100, 3, 202};
+inline constexpr PegLayout kFourPegs{4, 5, 80, 4, 162};
 
 constexpr const PegLayout& layoutFor(bool fourPegs) { return fourPegs ? kFourPegs : kThreePegs; }
 

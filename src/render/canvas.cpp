@@ -243,12 +243,12 @@ void Canvas::paintText(QImage& target, const QRect& clip, int x, int y, const QS
 // a margin, widened to whatever QPainter was seen to touch on two backgrounds.
 QRect Canvas::textBox(const QString& text) {
   for (const TextEntry& e : texts_)
-    if (e.fontKey == fontKey_ && e.text == text && e.color == kTextColor) return e.box;
+    if (e.fontKey == fontKey_ && e.text == text) return e.box;
   const QFontMetrics fm(font_);
   QRect box = fm.boundingRect(text).translated(0, fm.ascent()).adjusted(-2, -2, 2, 2);
   const int m = std::max(8, fm.height());
   const QRect probe = box.adjusted(-m, -m, m, m);
-  for (const unsigned bg : {0xFFFFFFu, kTextColor == 0x808080u ? 0x404040u : 0x808080u}) {
+  for (const unsigned bg : {0xFFFFFFu, 0x808080u}) {
     QImage img(probe.size(), QImage::Format_RGB32);
     img.fill(pixelOf(bg));
     paintText(img, img.rect(), -probe.x(), -probe.y(), text);
@@ -263,19 +263,19 @@ QRect Canvas::textBox(const QString& text) {
   QImage img(box.size(), QImage::Format_RGB32);
   img.fill(pixelOf(0xFFFFFFu));
   paintText(img, img.rect(), -box.x(), -box.y(), text);
-  texts_.push_back({fontKey_, text, kTextColor, pixelOf(0xFFFFFFu), box, std::move(img)});
+  texts_.push_back({fontKey_, text, pixelOf(0xFFFFFFu), box, std::move(img)});
   return box;
 }
 
 const Canvas::TextEntry& Canvas::textFor(const QString& text, std::uint32_t bg) {
   const QRect box = textBox(text);
   for (const TextEntry& e : texts_)
-    if (e.bg == bg && e.fontKey == fontKey_ && e.text == text && e.color == kTextColor) return e;
+    if (e.bg == bg && e.fontKey == fontKey_ && e.text == text) return e;
   if (texts_.size() >= kMaxTexts) texts_.clear();
   QImage img(box.size(), QImage::Format_RGB32);
   img.fill(bg);
   paintText(img, img.rect(), -box.x(), -box.y(), text);
-  texts_.push_back({fontKey_, text, kTextColor, bg, box, std::move(img)});
+  texts_.push_back({fontKey_, text, bg, box, std::move(img)});
   return texts_.back();
 }
 

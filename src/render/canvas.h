@@ -87,7 +87,6 @@ class Canvas {
   // QPainter may change pixels, relative to the text position.
   struct TextEntry {
     QString fontKey, text;
-    unsigned color;
     std::uint32_t bg;
     QRect box;
     QImage pixels;
