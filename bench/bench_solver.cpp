@@ -1,5 +1,6 @@
 // Moves per second of whole solve runs with a host that does nothing: the
-// cost of the generators and PlayMove's bookkeeping alone.
+// cost of the generators and PlayMove's bookkeeping alone, with the host
+// called directly (as the window is).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,29 +17,15 @@ using namespace hanoi;
 
 class NoopHost final : public SolverHost {
  public:
-  int disks = kDefaultDisks;
-  bool four = false;
-  bool list = false;
   MoveList lines;
   std::uint64_t ticks = 0;
 
-  int diskCountSetting() override { return disks; }
-  bool fourPegsChosen() const override { return four; }
-  int boardWidth() const override { return kStockBoardWidth; }
-  int boardHeight() const override { return kStockBoardHeight; }
   MoveList& moveList() override { return lines; }
-  void setMinStepsText(const std::string&) override {}
-  void setStepsText(const std::string&) override {}
-  void setPercentText(const std::string&) override {}
+  void setLabel(StatLabel, const std::string&) override {}
   void repaint() override {}
-  std::string decimalSeparator() const override { return "."; }
-  bool animateChecked() override { return false; }
-  bool listChecked() override { return list; }
-  int delaySetting() override { return 0; }
-  void setSolveCaption(const std::string&) override {}
-  void setSecondsText(const std::string&) override {}
-  void drawFrame(const PuzzleState&, bool, int, int, int, int) override {}
-  void drawDirectMove(const PuzzleState&, bool, int, int, int, int, int) override {}
+  void setRunning(bool) override {}
+  void drawFrame(const PuzzleState&, const PegLayout&, int, int, int, int) override {}
+  void drawDirectMove(int, int, int, int) override {}
   void pump() override {}
   std::uint64_t tickCount() override { return ++ticks; }
   void pause(int) override {}
@@ -47,14 +34,17 @@ class NoopHost final : public SolverHost {
 // args: disks, four pegs (0/1), list on (0/1)
 void BM_SolveRun(benchmark::State& state) {
   PuzzleState s;
-  FormCreate(s);
   NoopHost host;
-  host.disks = static_cast<int>(state.range(0));
-  host.four = state.range(1) != 0;
-  host.list = state.range(2) != 0;
+  SolveContext settings;
+  settings.DiskCountSetting = static_cast<int>(state.range(0));
+  settings.Board.fourPegs = state.range(1) != 0;
+  settings.ShowList = state.range(2) != 0;
+  settings.PegSpacing = settings.Board.layout().spacing(settings.Board.width);
+  settings.BaseLine = settings.Board.height - kBaseOffset;
   std::int64_t moves = 0;
   for (auto _ : state) {
-    D2Click(s, host);
+    SolveContext ctx = settings;
+    runSolve<NoopHost>(s, host, ctx);
     moves += s.MoveCount;
     benchmark::DoNotOptimize(s.PegTable);
   }

@@ -14,14 +14,18 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <cmath>
 
-#include "ui/tfhano.h"
+#include "core/tower.h"
+#include "ui/main_window.h"
+#include "ui/physical_pixels.h"
+#include "ui/spin_button.h"
 
 namespace {
 
-hanoi::Tfhano* window() {
-  static hanoi::Tfhano* w = [] {
-    auto* t = new hanoi::Tfhano;
+hanoi::MainWindow* window() {
+  static hanoi::MainWindow* w = [] {
+    auto* t = new hanoi::MainWindow;
     t->show();
     if (!QTest::qWaitForWindowExposed(t)) qFatal("window not shown");
     return t;
@@ -30,43 +34,84 @@ hanoi::Tfhano* window() {
 }
 
 void configure(int disks, int delay, bool list, bool animate) {
-  hanoi::Tfhano* w = window();
-  w->Edit1->setText(QString::number(disks));
-  w->Edit2->setText(QString::number(delay));
-  w->c12->setChecked(list);
-  w->CB1->setChecked(animate);
-  w->D1Click();
+  hanoi::MainWindow* w = window();
+  w->diskCountEdit->setText(QString::number(disks));
+  w->delayEdit->setText(QString::number(delay));
+  w->showListCheck->setChecked(list);
+  w->animateCheck->setChecked(animate);
+  w->reset();
 }
 
-// A whole three-peg run without animation and with no delay.
+// The floor a run is measured against: the classic recursion that only
+// moves disks in the peg table, nothing shown, nothing listed.
+void bareRecursion(hanoi::PuzzleState& s, int from, int to, int via, int n) {
+  if (n > 1) bareRecursion(s, from, via, to, n - 1);
+  hanoi::moveTopDisk(s, from, to, hanoi::VacatedSlot::Keep);
+  if (n > 1) bareRecursion(s, via, to, from, n - 1);
+}
+
+double bareMovesPerSecond(int disks) {
+  hanoi::PuzzleState s;
+  hanoi::placeTower(s, 3, disks);
+  QElapsedTimer clock;
+  clock.start();
+  bareRecursion(s, 1, 3, 2, disks);
+  benchmark::DoNotOptimize(s.PegTable);
+  return (std::ldexp(1.0, disks) - 1.0) / (static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+}
+
+// A whole three-peg run without animation and with no delay, end to end in
+// the real window, beside the bare recursion of the same tower measured in
+// the same run: "ratio" is the run's speed as a share of the bare one.
 void BM_FastRun(benchmark::State& state) {
   const int disks = static_cast<int>(state.range(0));
   const bool list = state.range(1) != 0;
   configure(disks, 0, list, false);
   std::int64_t moves = 0;
+  double bare = 0;
   for (auto _ : state) {
-    window()->D2Click();
+    state.PauseTiming();
+    bare = std::max(bare, bareMovesPerSecond(disks));
+    state.ResumeTiming();
+    window()->solveOrStop();
     moves += window()->state().MoveCount;
   }
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["bare_moves/s"] = bare;
+  state.counters["ratio"] = benchmark::Counter(static_cast<double>(moves) / bare, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FastRun)->Args({18, 0})->Args({18, 1})->Args({22, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FastRun)->Args({24, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One animated move on the stock board: the 16th move of a five-disk run
-// (629 frames) is typical; measured as a whole 3-disk animated run per move.
+// One animated move on the stock board: the 16th move of a five-disk run,
+// the bottom disk from A to C, 629 whole-board frames. Timed from the message
+// pass before it to the one that ends it; the run is then stopped.
 void BM_AnimatedMove(benchmark::State& state) {
-  configure(3, 0, false, true);
-  std::int64_t moves = 0;
+  configure(5, 0, false, true);
+  hanoi::MainWindow* w = window();
+  w->setPumpInterval(std::chrono::microseconds(0));
+  double seconds = 0;
   for (auto _ : state) {
-    window()->D2Click();
-    moves += window()->state().MoveCount;
+    QElapsedTimer clock;
+    qint64 before = -1, after = -1;
+    w->setPumpHook([&] {
+      const auto moves = w->state().MoveCount;
+      if (moves == 15) before = clock.nsecsElapsed();
+      if (moves == 16 && after < 0) {
+        after = clock.nsecsElapsed();
+        w->state().Run.requestStop();
+      }
+    });
+    clock.start();
+    w->solveOrStop();
+    seconds += static_cast<double>(after - before) * 1e-9;
   }
-  // Seconds per move (printed with an SI prefix: 28m means 28 ms).
-  state.counters["s_per_move"] =
-      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  w->setPumpHook({});
+  w->setPumpInterval(std::chrono::microseconds(5000));
+  state.counters["ms_per_move"] = seconds * 1e3 / static_cast<double>(state.iterations());
+  state.counters["us_per_frame"] = seconds * 1e6 / 629.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AnimatedMove)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnimatedMove)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From a click on "Стоп" posted 100 ms into a 24-disk run to the run's end.
 void BM_StopLatency(benchmark::State& state) {
@@ -77,10 +122,10 @@ void BM_StopLatency(benchmark::State& state) {
     qint64 clickedAt = -1;
     QTimer::singleShot(100, [&] {
       clickedAt = clock.elapsed();
-      QTest::mouseClick(window()->Button2, Qt::LeftButton);
+      QTest::mouseClick(window()->solveButton, Qt::LeftButton);
     });
     clock.start();
-    window()->D2Click();
+    window()->solveOrStop();
     const qint64 end = clock.elapsed();
     worst = std::max(worst, static_cast<double>(end - clickedAt));
   }
@@ -91,11 +136,11 @@ BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseReal
 // Saving the 262,143 lines of a listed 18-disk run.
 void BM_SaveLongList(benchmark::State& state) {
   configure(18, 0, true, false);
-  window()->D2Click();
+  window()->solveOrStop();
   QTemporaryDir dir;
   const QString old = QDir::currentPath();
   QDir::setCurrent(dir.path());
-  for (auto _ : state) window()->lb2Click();
+  for (auto _ : state) window()->saveMoveList();
   QDir::setCurrent(old);
   state.counters["lines"] = static_cast<double>(window()->moveEntries().size());
 }
@@ -104,7 +149,7 @@ BENCHMARK(BM_SaveLongList)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRea
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  hanoi::usePhysicalPixels();
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "");
   benchmark::Initialize(&argc, argv);

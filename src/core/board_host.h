@@ -1,26 +1,35 @@
 #pragma once
 #include <string>
 
+#include "core/constants.h"
+#include "core/peg_layout.h"
+
 namespace hanoi {
 
 class MoveList;
 
-// What the puzzle's handlers need from the window: the settings they read and
-// the outputs they write. The window implements it; tests pass a recorder.
+// What the puzzle's handlers read when they run: the peg-count mode, the
+// board's size and the decimal separator of the statistics texts.
+struct BoardSettings {
+  bool fourPegs = false;
+  int width = kStockBoardWidth;
+  int height = kStockBoardHeight;
+  std::string decimalSep = ".";
+
+  const PegLayout& layout() const { return layoutFor(fourPegs); }
+};
+
+// The four value labels of the settings column.
+enum class StatLabel { MinSteps, Steps, Time, Percent };
+
+// Where the puzzle's handlers write: the move list, the value labels and the
+// board. The window implements it; tests pass a recorder.
 class BoardHost {
  public:
   virtual ~BoardHost() = default;
-  virtual int diskCountSetting() = 0;        // position of UpDown1 (may adopt typed text)
-  virtual bool fourPegsChosen() const = 0;   // R2 chosen
-  virtual int boardWidth() const = 0;        // PB1 width
-  virtual int boardHeight() const = 0;       // PB1 height
-  virtual MoveList& moveList() = 0;          // lb2
-  virtual void setMinStepsText(const std::string& text) = 0;  // L7
-  virtual void setStepsText(const std::string& text) = 0;     // p2L5
-  virtual void setPercentText(const std::string& text) = 0;   // L9
-  virtual void repaint() = 0;                // PB1Paint: full repaint
-  // Decimal separator for the statistics texts (the user's locale in the window).
-  virtual std::string decimalSeparator() const = 0;
+  virtual MoveList& moveList() = 0;
+  virtual void setLabel(StatLabel which, const std::string& text) = 0;
+  virtual void repaint() = 0;  // a full repaint of the board
 };
 
 }  // namespace hanoi

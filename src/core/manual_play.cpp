@@ -3,11 +3,11 @@
 #include "core/move_list.h"
 #include "core/peg_layout.h"
 #include "core/stats_text.h"
+#include "core/tower.h"
 
 namespace hanoi {
 
-int pegUnderPointer(int x, bool fourPegs, int boardWidth) {
-  const PegLayout& layout = layoutFor(fourPegs);
+int pegUnderPointer(int x, const PegLayout& layout, int boardWidth) {
   const int q = layout.spacing(boardWidth);
   const int z = layout.zone();
   int hit = 0;
@@ -17,10 +17,9 @@ int pegUnderPointer(int x, bool fourPegs, int boardWidth) {
   return hit;
 }
 
-void PB1MouseDown(PuzzleState& s, BoardHost& host, int x) {
-  const bool four = host.fourPegsChosen();
-  const PegLayout& layout = layoutFor(four);
-  const int hit = pegUnderPointer(x, four, host.boardWidth());
+void clickBoard(PuzzleState& s, BoardHost& host, const BoardSettings& board, int x) {
+  const PegLayout& layout = board.layout();
+  const int hit = pegUnderPointer(x, layout, board.width);
 
   // A selection left on a peg that is no longer in play cannot be moved from:
   // drop it and take this click as a new first click.
@@ -44,22 +43,15 @@ void PB1MouseDown(PuzzleState& s, BoardHost& host, int x) {
   const bool legal = s.count(source) > 0 &&
                      (s.count(target) == 0 || (s.top(source) > s.top(target) && source != target));
   if (legal) {
-    auto& from = s.peg(source);
-    auto& to = s.peg(target);
-    const auto fromTop = static_cast<unsigned>(from[0]);
-    to[static_cast<unsigned>(to[0] + 1)] = from[fromTop];
-    from[fromTop] = 0;
-    --from[0];
-    ++to[0];
+    moveTopDisk(s, source, target, VacatedSlot::Clear);
     host.moveList().appendMade(s.MoveCount + 1, source, target);
   } else {
     host.moveList().appendRefused(source, target);
   }
 
   ++s.MoveCount;
-  const std::string sep = host.decimalSeparator();
-  host.setStepsText(stepsText(s.MoveCount));
-  host.setPercentText(percentText(s.MoveCount, s.MinMoves, sep));
+  host.setLabel(StatLabel::Steps, stepsText(s.MoveCount));
+  host.setLabel(StatLabel::Percent, percentText(s.MoveCount, s.MinMoves, board.decimalSep));
   s.PegSelected = false;
   host.repaint();
 }

@@ -5,10 +5,10 @@
 namespace hanoi {
 
 // The peg whose click zone holds x (strict on both sides, a later peg wins), or 0.
-int pegUnderPointer(int x, bool fourPegs, int boardWidth);
+int pegUnderPointer(int x, const PegLayout& layout, int boardWidth);
 
-// One click on the board at horizontal position x (first or second click of a
-// manual move). Only x matters.
-void PB1MouseDown(PuzzleState& s, BoardHost& host, int x);
+// One click on the board at horizontal position x: the first or the second
+// click of a move by hand. Only x matters.
+void clickBoard(PuzzleState& s, BoardHost& host, const BoardSettings& board, int x);
 
 }  // namespace hanoi

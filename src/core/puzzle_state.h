@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "core/constants.h"
+#include "core/run_state.h"
 
 namespace hanoi {
 
 // The whole state of one puzzle, shared by every handler of the window.
-// Field names follow the program's vocabulary.
+// A new state has no run and no pending selection.
 struct PuzzleState {
   // Row p - 1 holds peg p; slot 0 is the peg's disk count, slots 1..count the
   // disks from the bottom up (1 = widest).
@@ -20,10 +21,12 @@ struct PuzzleState {
   std::int32_t DiskWidthStep = 0;
   std::int32_t ColorStep = 0;
   std::int32_t DiskHeight = kStartDiskHeight;
-  bool SolverIdle = true;
+  RunState Run;
   bool PegSelected = false;
   std::int32_t SourcePeg = 0;
   std::int32_t TargetPeg = 0;
+
+  bool SolverIdle() const { return Run.SolverIdle(); }
 
   std::array<std::int32_t, kPegSlots>& peg(int p) { return PegTable[static_cast<unsigned>(p - 1)]; }
   const std::array<std::int32_t, kPegSlots>& peg(int p) const {
@@ -33,11 +36,5 @@ struct PuzzleState {
   // The top disk of peg p, or 0 when it is empty (slot 0 then holds the count 0).
   std::int32_t top(int p) const { return peg(p)[static_cast<unsigned>(peg(p)[0])]; }
 };
-
-// FormCreate: the two flags the window sets when it is created.
-inline void FormCreate(PuzzleState& s) {
-  s.SolverIdle = true;
-  s.PegSelected = false;
-}
 
 }  // namespace hanoi

@@ -16,8 +16,6 @@ namespace hanoi {
 
 namespace {
 
-// The standard colour scheme's window-text colour, which text is drawn in.
-constexpr unsigned kTextColor = 0x000000;
 // Farther than this from the origin nothing can reach any image.
 constexpr long long kFar = 1LL << 24;
 // Beyond these sizes a shape is drawn directly instead of being cached.
@@ -64,31 +62,27 @@ bool cut(long long& lo, long long& hi, long long min, long long max) {
 
 }  // namespace
 
-Canvas::Canvas(QImage* image, int dpi) : image_(image), dpi_(dpi > 0 ? dpi : 96) {}
+Canvas::Canvas(QImage* image, int dpi, unsigned textColor)
+    : image_(image), dpi_(dpi > 0 ? dpi : 96), textColor_(textColor & 0xFFFFFFu) {}
 
 void Canvas::setPenColor(unsigned rgb) {
-  ++revision_;
   penColor_ = rgb & 0xFFFFFFu;
 }
 
 void Canvas::setPenWidth(int width) {
-  ++revision_;
   penWidth_ = width;
 }
 
 void Canvas::setBrushColor(unsigned rgb) {
-  ++revision_;
   brushColor_ = rgb & 0xFFFFFFu;
   brushClear_ = false;
 }
 
 void Canvas::setBrushClear() {
-  ++revision_;
   brushClear_ = true;
 }
 
 void Canvas::setFont(const QString& family, int pointSize) {
-  ++revision_;
   const int px = std::max(1, static_cast<int>(std::lround(pointSize * static_cast<double>(dpi_) / 72.0)));
   if (font_.family() == family && font_.pixelSize() == px && !fontKey_.isEmpty()) return;
   QFont f(family);
@@ -102,7 +96,6 @@ void Canvas::setFont(const QString& family, int pointSize) {
 }
 
 void Canvas::setClip(const QRect& clip) {
-  ++revision_;
   clip_ = clip.normalized();
 }
 
@@ -141,7 +134,6 @@ void Canvas::frame(long long x1, long long y1, long long x2, long long y2, std::
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-  ++revision_;
   if (!ready()) return;
   long long l = x1, t = y1, r = x2, b = y2;
   if (r < l) std::swap(l, r);
@@ -207,7 +199,6 @@ const Canvas::ShapeEntry& Canvas::shapeFor(int w, int h, int ew, int eh) {
 }
 
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int ew, int eh) {
-  ++revision_;
   if (!ready()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
@@ -235,7 +226,7 @@ void Canvas::paintText(QImage& target, const QRect& clip, int x, int y, const QS
   QPainter p(&target);
   if (clip != target.rect()) p.setClipRect(clip);
   p.setFont(font_);
-  p.setPen(colorOf(kTextColor));
+  p.setPen(colorOf(textColor_));
   p.drawText(QPoint(x, y + p.fontMetrics().ascent()), text);
 }
 
@@ -280,12 +271,11 @@ const Canvas::TextEntry& Canvas::textFor(const QString& text, std::uint32_t bg) 
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-  ++revision_;
   if (!ready() || text.isEmpty() || std::llabs(x) > kFar || std::llabs(y) > kFar) return;
   const QRect a = area();
   if (a.isEmpty()) return;
-  // A generous bound of the text's cell: a frame that redraws only a moving
-  // disk's path skips the letters here, without measuring them.
+  // A generous bound of the text's cell: text wholly outside the clip is
+  // skipped without measuring it.
   const long long px = std::max(1, font_.pixelSize());
   const QRect bound(static_cast<int>(std::max<long long>(x - 2 * px, -kFar)),
                     static_cast<int>(std::max<long long>(y - 2 * px, -kFar)),
@@ -329,7 +319,6 @@ void Canvas::textOut(int x, int y, const QString& text) {
 }
 
 void Canvas::copyFrom(const QImage& source, const QRect& from, int toX, int toY) {
-  ++revision_;
   if (!ready() || source.isNull()) return;
   QImage converted;
   const QImage* src = &source;
@@ -373,7 +362,6 @@ void Canvas::copyRect(const QImage& src, const QRect& area) {
 // (2i + 1) * m / (2n) of m, the one under its centre. An empty or inverted
 // rectangle draws nothing.
 void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& source) {
-  ++revision_;
   if (!ready() || source.isNull() || x2 <= x1 || y2 <= y1) return;
   QImage converted;
   const QImage* src = &source;

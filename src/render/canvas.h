@@ -20,13 +20,14 @@ namespace hanoi {
 //  - text is placed by the top-left corner of its character cell and leaves the
 //    background alone while the brush is transparent.
 // A new canvas draws with a solid black 1-pixel pen, a solid white brush and
-// black text. Colours are 0xRRGGBB.
+// text in the window-text colour it is given (black in the standard colour
+// scheme). Colours are 0xRRGGBB.
 //
 // Nothing is ever written outside the image, whatever the coordinates. The
 // image should be Format_RGB32 (other formats are converted on first drawing).
 class Canvas {
  public:
-  explicit Canvas(QImage* image, int dpi = 96);
+  explicit Canvas(QImage* image, int dpi = 96, unsigned textColor = 0x000000);
 
   void setPenColor(unsigned rgb);
   void setPenWidth(int width);
@@ -62,12 +63,9 @@ class Canvas {
   // cache off draws every time through QPainter (for checking exactly that).
   void setCacheEnabled(bool on) { cacheOn_ = on; }
 
-  // Grows with every drawing and every change of pen, brush, font or clip: a
-  // caller that remembers it can tell whether anyone touched the canvas since.
-  std::uint64_t revision() const { return revision_; }
-
   QImage* image() { return image_; }
   int dpi() const { return dpi_; }
+  unsigned textColor() const { return textColor_; }
 
  private:
   // A rasterised rounded rectangle as runs of equal pixels, relative to its
@@ -106,6 +104,7 @@ class Canvas {
 
   QImage* image_;
   int dpi_;
+  unsigned textColor_;
   unsigned penColor_ = 0x000000;
   int penWidth_ = 1;
   unsigned brushColor_ = 0xFFFFFF;
@@ -114,7 +113,6 @@ class Canvas {
   QString fontKey_;
   QRect clip_;
   bool cacheOn_ = true;
-  std::uint64_t revision_ = 0;
   std::vector<ShapeEntry> shapes_;
   std::vector<TextEntry> texts_;
 };

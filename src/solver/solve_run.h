@@ -1,45 +1,236 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
+#include "core/constants.h"
+#include "core/move_list.h"
+#include "core/peg_layout.h"
 #include "core/puzzle_state.h"
+#include "core/reset.h"
+#include "core/stats_text.h"
+#include "core/tower.h"
 #include "solver/solve_context.h"
 #include "solver/solver_host.h"
 
 namespace hanoi {
 
-// The solve button: starts a run, or stops the active one. In the four-peg mode
-// every click goes to d2click4.
-void D2Click(PuzzleState& s, SolverHost& host);
-void d2click4(PuzzleState& s, SolverHost& host);
-
 // k, the number of top disks a four-peg tower of n (6..36) parks aside first.
 // Outside that range: 0 below 6 (such towers never split), n - 8 above 36.
 int SplitCount(int n);
 
-// One solve run's move generators and playback, bound to its context.
+// One solve run's move generators and playback. Host is SolverHost or a
+// final class derived from it.
+template <class Host>
 class SolveRun {
  public:
-  // Reads the host's decimal separator once: the labels are refreshed up to
-  // once per move and must not consult the locale each time.
-  SolveRun(PuzzleState& s, SolverHost& host, SolveContext& ctx)
-      : s_(s), host_(host), ctx_(ctx), sep_(host.decimalSeparator()) {}
+  SolveRun(PuzzleState& s, Host& host, SolveContext& ctx)
+      : s_(s), host_(host), ctx_(ctx), list_(host.moveList()), layout_(ctx.Board.layout()) {}
 
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
   void MoveTowerSmall4(int f, int t, int v, int s, int n);
   void PlayMove(int from, int to);
 
-  // The run's last step: labels, full repaint, idle again, caption back.
+  // The tower from A to the goal peg: C with three pegs, D with four.
+  void moveWholeTower(int n);
+  // The run's last step: labels, full repaint, idle again.
   void finish();
 
  private:
-  void listLine(int from, int to);
+  void listLine(int from, int to) {
+    if (ctx_.ShowList && !s_.SolverIdle()) list_.appendMade(s_.MoveCount + 1, from, to);
+  }
   void updateLabels();
   void animateMove(int from, int to, int fromCount, int toCount);
+
   PuzzleState& s_;
-  SolverHost& host_;
+  Host& host_;
   SolveContext& ctx_;
-  std::string sep_;
+  MoveList& list_;
+  const PegLayout& layout_;
 };
+
+// A whole solve run from a board at rest: the reset, the moves, the finish.
+// The caller has made sure no run is on the stack and filled the settings of
+// ctx.
+template <class Host>
+void runSolve(PuzzleState& s, Host& host, SolveContext& ctx) {
+  resetPuzzle(s, host, ctx.Board, [&ctx] { return ctx.DiskCountSetting; });  // in full: no run is making moves
+  ctx.RunDiskCount = s.DiskCount;
+  host.repaint();
+  host.moveList().clear();
+
+  s.Run.begin();
+  host.setRunning(true);
+  ctx.StartTick = host.tickCount();
+  s.MoveCount = 0;
+
+  // Listing 2^19 - 1 or more lines would swamp the list box.
+  if (ctx.Board.layout().pegs == 3 && ctx.RunDiskCount > kListDiskLimit && ctx.ShowList) {
+    ctx.ShowList = false;
+    host.moveList().appendTooMany();
+  }
+
+  SolveRun<Host> run(s, host, ctx);
+  run.moveWholeTower(ctx.RunDiskCount);
+  run.finish();
+}
+
+// The stop click: no further move is made; the run further down the stack
+// ends at its next check and puts the caption back itself.
+inline void stopRun(PuzzleState& s, SolverHost& host) {
+  s.Run.requestStop();
+  host.setRunning(false);
+}
+
+template <class Host>
+void SolveRun<Host>::moveWholeTower(int n) {
+  if (layout_.pegs == 3) {
+    if (n >= 1) MoveTower3(1, 3, 2, n);
+    return;
+  }
+  if (n >= kMinDisks && n <= 5) {
+    MoveTowerSmall4(1, 4, 2, 3, n);
+  } else if (n > 5) {
+    // The free pegs stand in this order on purpose: a single MoveTower4(1, 4,
+    // 2, 3, n) would make as many moves but list them differently.
+    const int k = SplitCount(n);
+    MoveTower4(1, 2, 3, 4, k);
+    MoveTower3(1, 4, 3, n - k);
+    MoveTower4(2, 4, 1, 3, k);
+  } else if (n >= 1) {
+    // Towers this small never come from the disk-count setting; with four pegs
+    // the three-peg recursion is already minimal for them.
+    MoveTower3(1, 4, 2, n);
+  }
+}
+
+template <class Host>
+void SolveRun<Host>::MoveTower3(int from, int to, int via, int count) {
+  if (s_.SolverIdle()) return;
+  if (count > 1) {
+    MoveTower3(from, via, to, count - 1);
+    listLine(from, to);
+    PlayMove(from, to);
+    MoveTower3(via, to, from, count - 1);
+  } else {
+    listLine(from, to);
+    PlayMove(from, to);
+  }
+  // No idle check before this: every call under way when a stop comes still
+  // lets the window process its messages once more as it returns.
+  host_.pump();
+}
+
+template <class Host>
+void SolveRun<Host>::MoveTower4(int a, int b, int c, int d, int n) {
+  // No idle check of its own: its callees check.
+  if (n >= kMinDisks && n <= 5) {
+    MoveTowerSmall4(a, b, c, d, n);
+    return;
+  }
+  if (n < kMinDisks) {
+    if (n >= 1) MoveTower3(a, b, c, n);
+    return;
+  }
+  const int k = SplitCount(n);
+  MoveTower4(a, c, b, d, k);
+  MoveTower3(a, b, d, n - k);
+  MoveTower4(c, b, d, a, k);
+}
+
+template <class Host>
+void SolveRun<Host>::MoveTowerSmall4(int f, int t, int v, int s, int n) {
+  if (s_.SolverIdle()) return;
+  if (n < kMinDisks) {
+    // Its own scheme needs three disks; fewer go the three-peg way.
+    if (n >= 1) MoveTower3(f, t, v, n);
+    return;
+  }
+  if (n > 4) {
+    MoveTowerSmall4(f, v, t, s, n - 2);
+  } else {
+    MoveTower3(f, v, s, n - 2);
+  }
+  // The two lowest of the n disks, via s.
+  MoveTower3(f, s, t, 1);
+  MoveTower3(f, t, s, 1);
+  MoveTower3(s, t, f, 1);
+  if (n > 4) {
+    MoveTowerSmall4(v, t, f, s, n - 2);
+  } else {
+    MoveTower3(v, t, s, n - 2);
+  }
+}
+
+template <class Host>
+void SolveRun<Host>::PlayMove(int from, int to) {
+  if (s_.SolverIdle()) return;
+  // The run owns the board while it is active, so none of these fails in play;
+  // they keep a board changed behind the run's back from breaking the table.
+  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
+  const int fc = s_.count(from);
+  const int tc = s_.count(to);
+  if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return;
+
+  ++s_.MoveCount;
+  moveTopDisk(s_, from, to, VacatedSlot::Keep);
+
+  if (ctx_.Animate) {
+    animateMove(from, to, fc, tc);
+    return;
+  }
+  host_.drawDirectMove(from, fc, to, tc + 1);
+  if (ctx_.DelayFactor > 0) {
+    host_.pause(kPauseUnitMs * ctx_.DelayFactor);
+    updateLabels();
+  } else if (s_.MoveCount % kLabelEveryMoves == 0) {
+    updateLabels();
+  }
+}
+
+template <class Host>
+void SolveRun<Host>::animateMove(int from, int to, int fc, int tc) {
+  const int dh = s_.DiskHeight;
+  const int lift = 2 * dh + 2;
+  const int top = s_.DiskCount * dh + lift;  // above the tallest possible tower
+  const int q = ctx_.PegSpacing;
+  const int slot = tc + 1;
+  const int x0 = from * q;
+  const int x1 = to * q;
+
+  // Each phase draws both of its ends, so every corner of the path shows twice.
+  for (int h = fc * dh; h <= top; ++h) host_.drawFrame(s_, layout_, to, slot, x0, h);
+  const int dx = x1 >= x0 ? 1 : -1;
+  for (int x = x0;; x += dx) {
+    host_.drawFrame(s_, layout_, to, slot, x, top);
+    if (x == x1) break;
+  }
+  for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, layout_, to, slot, x1, h);
+
+  updateLabels();
+  host_.pump();
+}
+
+template <class Host>
+void SolveRun<Host>::updateLabels() {
+  const std::string& sep = ctx_.Board.decimalSep;
+  host_.setLabel(StatLabel::Steps, stepsText(s_.MoveCount));
+  ctx_.NowTick = host_.tickCount();
+  // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
+  host_.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ctx_.NowTick - ctx_.StartTick), sep));
+  host_.setLabel(StatLabel::Percent, percentText(s_.MoveCount, s_.MinMoves, sep));
+}
+
+template <class Host>
+void SolveRun<Host>::finish() {
+  updateLabels();
+  host_.repaint();  // also replaces what the direct playback drew on the screen
+  s_.Run.finish();
+  host_.setRunning(false);
+}
+
+extern template class SolveRun<SolverHost>;
+extern template void runSolve<SolverHost>(PuzzleState&, SolverHost&, SolveContext&);
 
 }  // namespace hanoi

@@ -16,49 +16,38 @@ BoardView::BoardView(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
 }
 
-void BoardView::markDirectMove(bool fourPegs, int from, int fromSlot, int to, int toSlot) {
-  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || fromSlot < 0 || toSlot < 0 ||
-      fromSlot >= kPegSlots || toSlot >= kPegSlots)
-    return;
-  directFourPegs_ = fourPegs;
-  erased_[static_cast<unsigned>(from - 1)].set(static_cast<unsigned>(fromSlot));
-  touched_[static_cast<unsigned>(from - 1)].set(static_cast<unsigned>(fromSlot));
-  touched_[static_cast<unsigned>(to - 1)].set(static_cast<unsigned>(toSlot));
-  pending_ = true;
-}
-
 void BoardView::dropDirect() {
-  for (auto& b : erased_) b.reset();
-  for (auto& b : touched_) b.reset();
+  erased_.fill(0);
+  touched_.fill(0);
   pending_ = false;
 }
 
-QRect BoardView::flushDirect(const PuzzleState& s, const QImage& strip, int baseLine) {
+QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip, int colorStep) {
   if (!pending_) return {};
-  const PegLayout& lay = layoutFor(directFourPegs_);
-  const int q = lay.spacing(width());
-  const int dh = s.DiskHeight;
   QRect changed;
+  const auto area = [](const Box& b) {
+    return QRect(QPoint(static_cast<int>(b.x1), static_cast<int>(b.y1)),
+                 QPoint(static_cast<int>(b.x2 - 1), static_cast<int>(b.y2 - 1)));
+  };
   // Erasures first, then the disks: an eraser band and a disk of another slot
   // never overlap, so this order gives what the moves drew one after another.
   for (int p = 1; p <= kPegRows; ++p) {
-    const auto& er = erased_[static_cast<unsigned>(p - 1)];
-    if (er.none()) continue;
+    const std::uint64_t er = erased_[static_cast<unsigned>(p - 1)];
     for (int k = 0; k < kPegSlots; ++k) {
-      if (!er.test(static_cast<unsigned>(k))) continue;
-      eraseSlot(canvas_, strip, directFourPegs_, width(), baseLine, dh, p, k);
-      changed |= QRect(p * q - lay.w0, baseLine - k * dh - 1, lay.eraserWidth, dh + 1);
+      if (!(er >> k & 1U)) continue;
+      eraseSlot(canvas_, strip, g, p, k);
+      changed |= area(g.eraser(p, k));
     }
   }
   for (int p = 1; p <= kPegRows; ++p) {
-    const auto& t = touched_[static_cast<unsigned>(p - 1)];
-    if (t.none()) continue;
+    const std::uint64_t t = touched_[static_cast<unsigned>(p - 1)];
+    if (t == 0) continue;
     const int count = std::clamp(s.count(p), 0, kPegSlots - 1);
     for (int k = 1; k <= count; ++k) {
-      if (!t.test(static_cast<unsigned>(k))) continue;
+      if (!(t >> k & 1U)) continue;
       const int d = s.peg(p)[static_cast<unsigned>(k)];
-      drawDiskInSlot(canvas_, directFourPegs_, width(), baseLine, dh, s.DiskWidthStep, s.ColorStep, p, k, d);
-      changed |= QRect(p * q - lay.w0, baseLine - k * dh, lay.eraserWidth, dh);
+      drawDiskInSlot(canvas_, g, colorStep, p, k, d);
+      changed |= area(g.disk(p, k, d));
     }
   }
   dropDirect();

@@ -3,23 +3,24 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
-#include <bitset>
+#include <cstdint>
 
+#include "core/board_geometry.h"
+#include "core/constants.h"
 #include "core/puzzle_state.h"
 #include "render/canvas.h"
 
 namespace hanoi {
 
-// The board area PB1. It keeps the picture it shows in an image of its own
-// (the on-screen canvas): full repaints and animation frames are copied into
-// it, and the direct playback draws on it. Its paint event only shows that
-// image.
+// The board area. It keeps the picture it shows in an image of its own (the
+// on-screen canvas): full repaints and animation frames are copied into it,
+// and the direct playback draws on it. Its paint event shows that image.
 //
-// The direct playback is deferred: a move only marks the two slots it touched,
-// and flushDirect() draws them when the picture is about to be seen. Each slot
-// then gets the last thing drawn there (the eraser strip if the disk left it,
-// the disk if one arrived), which is exactly what drawing every move in turn
-// leaves on the screen, at a fraction of the cost of a fast run.
+// The direct playback is deferred: a move only marks the two slots it
+// touched, and flushDirect() draws them when the picture is about to be seen.
+// Each slot then gets the last thing drawn there (the eraser strip if the disk
+// left it, the disk if one arrived), which is exactly what drawing every move
+// in turn leaves on the screen, at a fraction of the cost of a fast run.
 class BoardView : public QWidget {
   Q_OBJECT
  public:
@@ -28,12 +29,21 @@ class BoardView : public QWidget {
   QImage& screen() { return screen_; }
   Canvas& screenCanvas() { return canvas_; }
 
-  void markDirectMove(bool fourPegs, int from, int fromSlot, int to, int toSlot);
+  // Called once per move of a fast run: kept inline and branch-light.
+  void markDirectMove(int from, int fromSlot, int to, int toSlot) {
+    const auto f = static_cast<unsigned>(from - 1), t = static_cast<unsigned>(to - 1);
+    if (f >= kPegRows || t >= kPegRows || static_cast<unsigned>(fromSlot) >= kPegSlots ||
+        static_cast<unsigned>(toSlot) >= kPegSlots)
+      return;
+    erased_[f] |= std::uint64_t{1} << fromSlot;
+    touched_[f] |= std::uint64_t{1} << fromSlot;
+    touched_[t] |= std::uint64_t{1} << toSlot;
+    pending_ = true;
+  }
   // Draws the pending direct moves onto the screen image; returns the changed area.
-  QRect flushDirect(const PuzzleState& s, const QImage& strip, int baseLine);
+  QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip, int colorStep);
   void dropDirect();  // a full picture replaces whatever was pending
   bool directPending() const { return pending_; }
-  bool directFourPegs() const { return directFourPegs_; }
 
  signals:
   void mouseDown(int x);
@@ -47,8 +57,8 @@ class BoardView : public QWidget {
   QImage screen_;
   Canvas canvas_;
   bool pending_ = false;
-  bool directFourPegs_ = false;
-  std::array<std::bitset<kPegSlots>, kPegRows> erased_{}, touched_{};
+  // One bit per slot of each peg (38 slots fit in 64 bits).
+  std::array<std::uint64_t, kPegRows> erased_{}, touched_{};
 };
 
 }  // namespace hanoi

@@ -3,19 +3,22 @@
 #include <clocale>
 
 #include "ui/app_icon.h"
-#include "ui/tfhano.h"
+#include "ui/main_window.h"
+#include "ui/physical_pixels.h"
 #include "ui/window_layout.h"
 
 int main(int argc, char** argv) {
-  // Every size of the window is in physical pixels: no high-DPI scaling.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
+  // The program takes no command line: Qt's own options (-reverse, -style,
+  // -qwindowtitle, ...) must not act either, so Qt sees the program's name alone.
+  int qtArgc = argc > 0 ? 1 : 0;
+  hanoi::usePhysicalPixels();
+  QApplication app(qtArgc, argv);
   std::setlocale(LC_ALL, "");  // decimal separator and the move-list file's character set
   const QString title = QString::fromUtf8(hanoi::kAppTitle);
   QApplication::setApplicationName(title);
   QApplication::setApplicationDisplayName(title);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hanoi::makeAppIcon())));
-  hanoi::Tfhano fhano;
-  fhano.show();
+  hanoi::MainWindow window;
+  window.show();
   return app.exec();
 }

@@ -35,16 +35,16 @@ const ZoneCase kStockZones[] = {
 
 TEST(PegUnderPointer, StockWidthZoneBoundaries) {
   for (const ZoneCase& c : kStockZones) {
-    EXPECT_EQ(pegUnderPointer(c.x, c.four, kStockBoardWidth), c.peg)
+    EXPECT_EQ(pegUnderPointer(c.x, layoutFor(c.four), kStockBoardWidth), c.peg)
         << (c.four ? "four" : "three") << " pegs, X = " << c.x;
   }
 }
 
 TEST(PegUnderPointer, LaterPegWinsWhereZonesOverlap) {
   // Width 400, three pegs: q = 100, zones 0..200, 100..300, 200..400.
-  EXPECT_EQ(pegUnderPointer(50, false, 400), 1);
-  EXPECT_EQ(pegUnderPointer(150, false, 400), 2);
-  EXPECT_EQ(pegUnderPointer(250, false, 400), 3);
+  EXPECT_EQ(pegUnderPointer(50, kThreePegs, 400), 1);
+  EXPECT_EQ(pegUnderPointer(150, kThreePegs, 400), 2);
+  EXPECT_EQ(pegUnderPointer(250, kThreePegs, 400), 3);
 }
 
 // --- Clicks -------------------------------------------------------------------
@@ -54,14 +54,14 @@ class ManualPlay : public ::testing::Test {
   PuzzleState s;
   test::RecordingHost host;
 
-  void reset() { D1Click(s, host); }
+  void reset() { test::reset(s, host); }
   void start(bool four = false, int n = 5) {
     host.fourPegs = four;
     host.diskCount = n;
     reset();
   }
   // A click on the centre of peg p in the layout now shown.
-  void click(int p) { PB1MouseDown(s, host, p * layoutFor(host.fourPegs).spacing(host.width)); }
+  void click(int p) { test::click(s, host, p * layoutFor(host.fourPegs).spacing(host.width)); }
   void move(int from, int to) {
     click(from);
     click(to);
@@ -169,10 +169,10 @@ TEST_F(ManualPlay, PercentUsesHostSeparator) {
 TEST_F(ManualPlay, ClicksOutsideZonesReuseLastPegOfTheRole) {
   start();
   move(1, 3);
-  PB1MouseDown(s, host, 50);  // left of every zone: source A again
+  test::click(s, host, 50);  // left of every zone: source A again
   EXPECT_TRUE(s.PegSelected);
   EXPECT_EQ(s.SourcePeg, 1);
-  PB1MouseDown(s, host, 760);  // right of every zone: target C again
+  test::click(s, host, 760);  // right of every zone: target C again
   EXPECT_EQ(entries(), (std::vector<std::string>{"1\tA до C", "Oшибка: A до C"}));
   EXPECT_EQ(host.steps, "2");
 }
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, EmptiedSource,
 TEST_F(ManualPlay, FirstClickOutsideBeforeAnyChoiceSelectsNothing) {
   start();
   const int repaints = host.repaints;
-  PB1MouseDown(s, host, 50);
+  test::click(s, host, 50);
   EXPECT_FALSE(s.PegSelected);
   EXPECT_EQ(s.SourcePeg, 0);
   EXPECT_EQ(s.MoveCount, 0);
@@ -257,7 +257,7 @@ TEST_F(ManualPlay, SecondClickOutsideBeforeAnyTargetDoesNothing) {
   click(1);
   const auto table = s.PegTable;
   const int repaints = host.repaints;
-  PB1MouseDown(s, host, 760);
+  test::click(s, host, 760);
   EXPECT_TRUE(s.PegSelected);
   EXPECT_EQ(s.SourcePeg, 1);
   EXPECT_EQ(s.TargetPeg, 0);
@@ -305,7 +305,7 @@ TEST_F(PegDLeftBehind, PendingSourceDWithClickOutsideSelectsNothing) {
   s.PegSelected = true;
   s.SourcePeg = 4;
   const auto table = s.PegTable;
-  PB1MouseDown(s, host, 760);
+  test::click(s, host, 760);
   EXPECT_FALSE(s.PegSelected);
   EXPECT_EQ(s.PegTable, table);
   EXPECT_TRUE(host.list.empty());
@@ -315,7 +315,7 @@ TEST_F(PegDLeftBehind, RememberedTargetDIsNotUsed) {
   ASSERT_EQ(s.TargetPeg, 4);
   click(1);
   const int repaints = host.repaints;
-  PB1MouseDown(s, host, 760);  // outside: the remembered target D is not in play
+  test::click(s, host, 760);  // outside: the remembered target D is not in play
   EXPECT_TRUE(s.PegSelected);
   EXPECT_TRUE(host.list.empty());
   EXPECT_EQ(s.MoveCount, 0);

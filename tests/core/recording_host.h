@@ -3,7 +3,9 @@
 
 #include "core/board_host.h"
 #include "core/constants.h"
+#include "core/manual_play.h"
 #include "core/move_list.h"
+#include "core/reset.h"
 
 namespace hanoi::test {
 
@@ -26,28 +28,37 @@ class RecordingHost : public BoardHost {
   int repaints = 0;
   int diskCountReads = 0;
 
-  int diskCountSetting() override {
-    ++diskCountReads;
-    return diskCount;
-  }
-  bool fourPegsChosen() const override { return fourPegs; }
-  int boardWidth() const override { return width; }
-  int boardHeight() const override { return height; }
+  BoardSettings settings() const { return {fourPegs, width, height, sep}; }
+
   MoveList& moveList() override { return list; }
-  void setMinStepsText(const std::string& text) override {
-    minSteps = text;
-    ++minStepsWrites;
-  }
-  void setStepsText(const std::string& text) override {
-    steps = text;
-    ++stepsWrites;
-  }
-  void setPercentText(const std::string& text) override {
-    percent = text;
-    ++percentWrites;
+  void setLabel(StatLabel which, const std::string& text) override {
+    switch (which) {
+      case StatLabel::MinSteps:
+        minSteps = text;
+        ++minStepsWrites;
+        break;
+      case StatLabel::Steps:
+        steps = text;
+        ++stepsWrites;
+        break;
+      case StatLabel::Percent:
+        percent = text;
+        ++percentWrites;
+        break;
+      case StatLabel::Time:
+        break;
+    }
   }
   void repaint() override { ++repaints; }
-  std::string decimalSeparator() const override { return sep; }
 };
+
+// The reset and a board click as the window makes them, with the host's settings.
+inline void reset(PuzzleState& s, RecordingHost& host) {
+  resetPuzzle(s, host, host.settings(), [&host] {
+    ++host.diskCountReads;
+    return host.diskCount;
+  });
+}
+inline void click(PuzzleState& s, RecordingHost& host, int x) { clickBoard(s, host, host.settings(), x); }
 
 }  // namespace hanoi::test

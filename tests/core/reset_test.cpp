@@ -37,7 +37,7 @@ TEST(Reset, ThreePegsBuildsTowerAndKeepsRowFour) {
   host.list.appendMade(1, 1, 3);
   const auto generation = host.list.generation();
 
-  D1Click(s, host);
+  test::reset(s, host);
 
   expectTower(s, 7);
   for (int p : {2, 3}) {
@@ -58,7 +58,7 @@ TEST(Reset, FourPegsClearsRowFour) {
   test::RecordingHost host;
   host.fourPegs = true;
   host.diskCount = 6;
-  D1Click(s, host);
+  test::reset(s, host);
   expectTower(s, 6);
   for (int p : {2, 3, 4}) {
     for (int k = 0; k < kPegSlots; ++k) EXPECT_EQ(s.peg(p)[static_cast<unsigned>(k)], 0) << "peg " << p;
@@ -70,14 +70,14 @@ TEST(Reset, FourPegsClearsRowFour) {
 TEST(Reset, WidthAndColourStepsForFiveDisks) {
   PuzzleState s;
   test::RecordingHost host;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(s.DiskWidthStep, 12);  // 100 div 8
   EXPECT_EQ(s.ColorStep, 36);      // 255 div 7
   const int halves[] = {88, 76, 64, 52, 40};
   for (int d = 1; d <= 5; ++d) EXPECT_EQ(kThreePegs.halfWidth(d, s.DiskWidthStep), halves[d - 1]);
 
   host.fourPegs = true;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(s.DiskWidthStep, 10);  // 80 div 8
   EXPECT_EQ(s.ColorStep, 36);
 }
@@ -86,7 +86,7 @@ TEST(Reset, LargestTowerFitsAndSteps) {
   PuzzleState s;
   test::RecordingHost host;
   host.diskCount = kMaxDisks;
-  D1Click(s, host);
+  test::reset(s, host);
   expectTower(s, 36);
   EXPECT_EQ(s.DiskWidthStep, 2);  // 100 div 39
   EXPECT_EQ(s.ColorStep, 6);      // 255 div 38
@@ -96,27 +96,27 @@ TEST(Reset, OutOfRangeSettingIsClampedToTheTable) {
   PuzzleState s;
   test::RecordingHost host;
   host.diskCount = 99;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(s.DiskCount, kMaxDisks);
   expectTower(s, kMaxDisks);
   host.diskCount = 0;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(s.DiskCount, kMinDisks);
   expectTower(s, kMinDisks);
 }
 
 TEST(Reset, DuringARunOnlyRequestsTheStop) {
   PuzzleState s = scribbled();
-  s.SolverIdle = false;
+  s.Run.begin();
   const PuzzleState before = s;
   test::RecordingHost host;
   host.diskCount = 4;
   host.list.appendMade(1, 1, 3);
   host.minSteps = "511";
 
-  D1Click(s, host);
+  test::reset(s, host);
 
-  EXPECT_TRUE(s.SolverIdle);
+  EXPECT_TRUE(s.SolverIdle());
   EXPECT_EQ(s.PegTable, before.PegTable);
   EXPECT_EQ(s.DiskCount, 9);
   EXPECT_EQ(s.MoveCount, 123);
@@ -128,7 +128,7 @@ TEST(Reset, DuringARunOnlyRequestsTheStop) {
   EXPECT_EQ(host.diskCountReads, 0);
 
   // The next press, with the run gone, resets.
-  D1Click(s, host);
+  test::reset(s, host);
   expectTower(s, 4);
 }
 
@@ -140,7 +140,7 @@ TEST(Reset, LeavesSelectionAndOtherLabelsAlone) {
   test::RecordingHost host;
   host.steps = "12";
   host.percent = "38.71";
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_TRUE(s.PegSelected);
   EXPECT_EQ(s.SourcePeg, 2);
   EXPECT_EQ(s.TargetPeg, 3);
@@ -155,7 +155,7 @@ TEST(Reset, MinimumStepsLabelUsesHostSeparator) {
   test::RecordingHost host;
   host.sep = ",";
   host.diskCount = 30;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(host.minSteps, "1,1 мд");
 }
 

@@ -43,7 +43,7 @@ TEST(MinMoves, ResetWritesMinMovesAndLabelForEveryDiskCount) {
       test::RecordingHost host;
       host.fourPegs = four;
       host.diskCount = n;
-      D1Click(s, host);
+      test::reset(s, host);
 
       const std::int64_t expected = four ? fs[static_cast<std::size_t>(n)] : threePegMoves(n);
       EXPECT_EQ(s.MinMoves, static_cast<double>(expected));

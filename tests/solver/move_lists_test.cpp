@@ -110,7 +110,7 @@ TEST(SolveMoveLists, EveryRunIsMinimalLegalAndEndsOnTheGoal) {
       EXPECT_EQ(p.host.steps, std::to_string(expected));
       EXPECT_EQ(p.host.percent, "100");
       EXPECT_TRUE(p.host.lines.empty());
-      EXPECT_TRUE(p.s.SolverIdle);
+      EXPECT_TRUE(p.s.SolverIdle());
       EXPECT_EQ(p.host.caption, "Решение");
       expectTowerOn(p.s, m.four ? 4 : 3, m.four ? 4 : 3, n);
     }

@@ -33,10 +33,10 @@ TEST(SolvePlayback, ThreePegRunTakesItsStepsInOrder) {
   p.setup(3, false, /*list=*/true);
   p.solve();
   const std::vector<std::string> expected = {
-      // settings, the reset (it empties the list, then repaints), the run's own
+      // the reset (it empties the list, then repaints), the run's own
       // repaint before it empties the list again
-      "anim?", "delay?", "repaint idle=1 gen=1", "repaint idle=1 gen=1",
-      "caption:Стоп idle=0 gen=2 size=0", "tick", "list?",
+      "repaint idle=1 gen=1", "repaint idle=1 gen=1",
+      "caption:Стоп idle=0 gen=2 size=0", "tick",
       // one message pass at the end of every MoveTower3 call
       "move:AC", "pump", "move:AB", "move:CB", "pump", "pump", "move:AC", "move:BA", "pump", "move:BC",
       "move:AC", "pump", "pump", "pump",
@@ -255,10 +255,11 @@ TEST(SolvePlayback, PlayMoveUpdatesTheTableAndGuardsImpossibleMoves) {
     if (c.fromCount != -1) p.s.peg(c.from)[0] = c.fromCount;
     if (c.toCount != -1) p.s.peg(c.to)[0] = c.toCount;
     const PuzzleState before = p.s;
-    p.s.SolverIdle = c.idle;
+    p.s.Run.begin();
+    if (c.idle) p.s.Run.requestStop();
     SolveContext ctx;
     ctx.PegSpacing = 203;
-    SolveRun run(p.s, p.host, ctx);
+    SolveRun<SolverHost> run(p.s, p.host, ctx);
     run.PlayMove(c.from, c.to);
     EXPECT_EQ(p.host.pumps, 0);
     if (!c.moves) {

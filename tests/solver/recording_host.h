@@ -94,83 +94,100 @@ class RecordingHost : public SolverHost {
   }
   int pumpsAfterFire() const { return pumps - pumpsAtFire; }
 
-  // The stop actions of the window, as its handlers perform them.
-  void stopClick() { D2Click(s_, *this); }
-  void resetButton() { D1Click(s_, *this); }
-  void switchPegCount() {
-    s_.SolverIdle = true;
-    fourPegs = !fourPegs;
-    D1Click(s_, *this);
+  BoardSettings settings() const { return {fourPegs, width, height, sep}; }
+
+  // The window's handlers as they reach the run. The solve button: stops a
+  // run that is making moves, remembers a start while a stopped run unwinds
+  // (made once it has returned), else starts a run with the settings above.
+  void solveClick() {
+    switch (s_.Run.phase()) {
+      case RunState::Phase::Running:
+        stopRun(s_, *this);
+        return;
+      case RunState::Phase::Stopping:
+        s_.Run.requestRestart();
+        return;
+      case RunState::Phase::Idle:
+        break;
+    }
+    SolveContext ctx;
+    ctx.Board = settings();
+    ctx.DiskCountSetting = disks;
+    ctx.Animate = animate;
+    ctx.DelayFactor = delay;
+    ctx.ShowList = list;
+    ctx.PegSpacing = ctx.Board.layout().spacing(width);
+    ctx.BaseLine = height - kBaseOffset;
+    runFourPegs_ = fourPegs;
+    runSolve<SolverHost>(s_, *this, ctx);
+    if (s_.Run.takeRestartRequest()) solveClick();
   }
-  void closeWindow() { s_.SolverIdle = true; }
+  void stopClick() { solveClick(); }
+  void resetButton() { resetPuzzle(s_, *this, settings(), [this] { return disks; }); }
+  void switchPegCount() {
+    s_.Run.requestStop();
+    fourPegs = !fourPegs;
+    resetButton();
+  }
+  void closeWindow() { s_.Run.requestClose(); }
 
   // BoardHost
-  int diskCountSetting() override { return disks; }
-  bool fourPegsChosen() const override { return fourPegs; }
-  int boardWidth() const override { return width; }
-  int boardHeight() const override { return height; }
   MoveList& moveList() override { return lines; }
-  void setMinStepsText(const std::string& t) override { minSteps = t; }
-  void setStepsText(const std::string& t) override {
-    steps = t;
-    pending_ = LabelUpdate{s_.MoveCount, t, {}, {}};
-    log("steps:" + t);
-  }
-  void setPercentText(const std::string& t) override {
-    percent = t;
-    pending_.percent = t;
-    labels.push_back(pending_);
-    log("percent:" + t);
+  void setLabel(StatLabel which, const std::string& t) override {
+    switch (which) {
+      case StatLabel::MinSteps:
+        minSteps = t;
+        return;
+      case StatLabel::Steps:
+        steps = t;
+        pending_ = LabelUpdate{s_.MoveCount, t, {}, {}};
+        log("steps:" + t);
+        return;
+      case StatLabel::Time:
+        seconds = t;
+        pending_.seconds = t;
+        log("seconds:" + t);
+        return;
+      case StatLabel::Percent:
+        percent = t;
+        pending_.percent = t;
+        labels.push_back(pending_);
+        log("percent:" + t);
+        return;
+    }
   }
   void repaint() override {
     ++repaints;
     // As the painter does: the disk height follows the tower and the board.
     s_.DiskHeight = diskHeightFor(s_.DiskCount, height);
-    if (s_.SolverIdle) {
+    if (s_.SolverIdle()) {
       syncShadow();  // a reset or a fresh start
       frameMove_ = -1;
     } else {
       checkShadowMatchesTable("repaint");
     }
-    log("repaint idle=" + std::to_string(s_.SolverIdle) +
+    log("repaint idle=" + std::to_string(s_.SolverIdle()) +
         " gen=" + std::to_string(lines.generation() - listGenerationAtStart));
   }
-  std::string decimalSeparator() const override { return sep; }
 
   // SolverHost
-  bool animateChecked() override {
-    log("anim?");
-    return animate;
-  }
-  bool listChecked() override {
-    log("list?");
-    return list;
-  }
-  int delaySetting() override {
-    log("delay?");
-    return delay;
-  }
-  void setSolveCaption(const std::string& c) override {
-    caption = c;
-    log("caption:" + c + " idle=" + std::to_string(s_.SolverIdle) +
+  void setRunning(bool running) override {
+    caption = running ? "Стоп" : "Решение";
+    log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) +
         " gen=" + std::to_string(lines.generation() - listGenerationAtStart) +
         " size=" + std::to_string(lines.size()));
   }
-  void setSecondsText(const std::string& t) override {
-    seconds = t;
-    pending_.seconds = t;
-    log("seconds:" + t);
-  }
-  void drawFrame(const PuzzleState& s, bool four, int peg, int slot, int x, int h) override {
+  void drawFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) override {
+    const bool four = layout.pegs == 4;
     if (s.MoveCount != frameMove_) {
       frameMove_ = s.MoveCount;
       observeFromTable(s, four, peg, slot);
     }
     frames.push_back({s.MoveCount, four, peg, slot, x, h});
   }
-  void drawDirectMove(const PuzzleState& s, bool four, int from, int fromSlot, int to, int toSlot,
-                      int disk) override {
-    observe(s, four, from, fromSlot, to, toSlot, disk);
+  void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
+    const int disk = s_.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))];
+    observe(s_, runFourPegs_, from, fromSlot, to, toSlot, disk);
     log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   void pump() override {
@@ -277,6 +294,7 @@ class RecordingHost : public SolverHost {
   }
 
   PuzzleState& s_;
+  bool runFourPegs_ = false;  // the layout of the last run started
   std::array<std::vector<int>, kPegRows> shadow_;
   std::int64_t frameMove_ = -1;
   LabelUpdate pending_;
@@ -286,18 +304,18 @@ class RecordingHost : public SolverHost {
 struct Puzzle {
   PuzzleState s;
   RecordingHost host{s};
-  Puzzle() { FormCreate(s); }
+  Puzzle() = default;
   void setup(int disks, bool four, bool list = false, int delay = 0, bool animate = false) {
     host.disks = disks;
     host.fourPegs = four;
     host.list = list;
     host.delay = delay;
     host.animate = animate;
-    D1Click(s, host);  // the first activation's reset
+    host.resetButton();  // the first activation's reset
     host.listGenerationAtStart = host.lines.generation();
     host.events.clear();
   }
-  void solve() { D2Click(s, host); }
+  void solve() { host.solveClick(); }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
 };
 

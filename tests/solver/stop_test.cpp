@@ -71,7 +71,7 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
     }
     EXPECT_EQ(h.moves.size(), h.movesAtFire) << "a move after the stop";
     EXPECT_LE(h.pumpsAfterFire(), c.n);
-    EXPECT_TRUE(p.s.SolverIdle);
+    EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_EQ(h.caption, "Решение");
     EXPECT_EQ(h.events.back(), "caption:Решение idle=1 gen=" +
                                    std::to_string(h.lines.generation() - h.listGenerationAtStart) +
@@ -138,8 +138,8 @@ TEST(SolveStop, UnwindingProcessesMessagesOncePerThreePegCallOnTheStack) {
   }
 }
 
-// A start accepted while a stopped run unwinds runs in full inside it; the old
-// run then only finishes.
+// A start clicked while a stopped run unwinds runs in full once the old run
+// has finished and returned.
 TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
   for (const bool four : {false, true}) {
     SCOPED_TRACE(four ? "four pegs" : "three pegs");
@@ -147,7 +147,7 @@ TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
     p.setup(5, four, /*list=*/true);
     p.host.atMove(4, [&] {
       p.host.stopClick();
-      p.host.stopClick();  // the program is idle again: this starts a new run
+      p.host.stopClick();  // the run is unwinding: this start waits for it
     });
     p.solve();
     ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
@@ -156,7 +156,7 @@ TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
     EXPECT_EQ(p.host.lines.size(), minMoves);
     EXPECT_EQ(p.host.lines.text(0), four ? "1\tA до D" : "1\tA до C");
     EXPECT_EQ(p.host.steps, std::to_string(minMoves));
-    EXPECT_TRUE(p.s.SolverIdle);
+    EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_EQ(p.host.caption, "Решение");
   }
 }

@@ -12,7 +12,7 @@
 #include "render/board_painter.h"
 #include "ui/board_view.h"
 #include "ui/move_list_box.h"
-#include "ui/tfhano.h"
+#include "ui/main_window.h"
 
 namespace hanoi::test {
 
@@ -42,7 +42,7 @@ class WindowTest : public ::testing::Test {
     oldDir_ = QDir::currentPath();
     ASSERT_TRUE(dir_.isValid());
     QDir::setCurrent(dir_.path());
-    w_ = std::make_unique<Tfhano>();
+    w_ = std::make_unique<MainWindow>();
     w_->setPumpInterval(std::chrono::microseconds(0));
     w_->show();
     w_->activateWindow();
@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
     QDir::setCurrent(oldDir_);
   }
 
-  Tfhano& w() { return *w_; }
+  MainWindow& w() { return *w_; }
   PuzzleState& s() { return w_->state(); }
   QStringList entries() const {
     QStringList out;
@@ -62,13 +62,13 @@ class WindowTest : public ::testing::Test {
     return out;
   }
   // A click on the board at x (y anywhere).
-  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w_->PB1, b, {}, QPoint(x, 300)); }
-  QRgb screenPixel(int x, int y) { return w_->PB1->screen().pixel(x, y) & 0xFFFFFF; }
+  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w_->boardView, b, {}, QPoint(x, 300)); }
+  QRgb screenPixel(int x, int y) { return w_->boardView->screen().pixel(x, y) & 0xFFFFFF; }
   QString filePath() const { return dir_.filePath(QStringLiteral("xxx.xxx")); }
 
   QTemporaryDir dir_;
   QString oldDir_;
-  std::unique_ptr<Tfhano> w_;
+  std::unique_ptr<MainWindow> w_;
 };
 
 }  // namespace hanoi::test

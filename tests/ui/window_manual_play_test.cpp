@@ -15,24 +15,24 @@ TEST_F(ManualPlay, IllegalAttemptsCountAsSteps) {
   boardClick(400);
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до C"),
                                     QStringLiteral("3\tA до B")}));
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("3"));
-  EXPECT_EQ(w().L9->text(), QStringLiteral("9.677"));
-  EXPECT_EQ(w().lb2->rowCount(), 3);
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("3"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("9.677"));
+  EXPECT_EQ(w().moveListBox->rowCount(), 3);
 }
 
 TEST_F(ManualPlay, AnyButtonAndAnyHeightCount) {
-  QTest::mouseClick(w().PB1, Qt::RightButton, {}, QPoint(200, 5));
-  QTest::mouseClick(w().PB1, Qt::MiddleButton, {}, QPoint(610, 680));
+  QTest::mouseClick(w().boardView, Qt::RightButton, {}, QPoint(200, 5));
+  QTest::mouseClick(w().boardView, Qt::MiddleButton, {}, QPoint(610, 680));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("1\tA до C")});
-  EXPECT_EQ(w().L9->text(), QStringLiteral("3.226"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("3.226"));
 }
 
 TEST_F(ManualPlay, DoubleClickOnOnePegIsARefusedMove) {
   // Through the window, as the system delivers it: press, release, press
   // (turned into a double click), release.
-  QTest::mouseDClick(w().windowHandle(), Qt::LeftButton, {}, w().PB1->mapTo(&w(), QPoint(200, 300)));
+  QTest::mouseDClick(w().windowHandle(), Qt::LeftButton, {}, w().boardView->mapTo(&w(), QPoint(200, 300)));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("Oшибка: A до A")});
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("1"));
 }
 
 TEST_F(ManualPlay, ChosenDiskIsOutlinedOnScreen) {
@@ -60,7 +60,7 @@ TEST_F(ManualPlay, BoardClicksWaitWhileNothingIsChosenOutsideTheZones) {
   boardClick(50);  // no peg chosen yet: nothing happens
   EXPECT_FALSE(s().PegSelected);
   EXPECT_TRUE(entries().isEmpty());
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace {
 class Solve : public WindowTest {
  protected:
   void setDisks(int n) {
-    w().Edit1->setText(QString::number(n));
-    QTest::mouseClick(w().Button1, Qt::LeftButton);
+    w().diskCountEdit->setText(QString::number(n));
+    QTest::mouseClick(w().resetButton, Qt::LeftButton);
     ASSERT_EQ(s().DiskCount, n);
   }
-  void setDelay(int d) { w().Edit2->setText(QString::number(d)); }
+  void setDelay(int d) { w().delayEdit->setText(QString::number(d)); }
   // Posts a left click on `target` when the run's message processing first
   // finds `moves` moves made; the run's next pump delivers it.
   void clickAtMove(std::int64_t moves, QWidget* target, QPoint at = {}) {
@@ -37,7 +37,7 @@ class Solve : public WindowTest {
                                                           Qt::LeftButton, Qt::NoButton, {}));
     });
   }
-  void solve() { QTest::mouseClick(w().Button2, Qt::LeftButton); }
+  void solve() { QTest::mouseClick(w().solveButton, Qt::LeftButton); }
 
   bool fired_ = false;
   std::int64_t firedAt_ = -1;
@@ -46,19 +46,19 @@ class Solve : public WindowTest {
 TEST_F(Solve, ThreeDisksListedThenFinished) {
   setDisks(3);
   setDelay(0);
-  w().c12->setChecked(true);
+  w().showListCheck->setChecked(true);
   solve();
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"),
                                     QStringLiteral("3\tC до B"), QStringLiteral("4\tA до C"),
                                     QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
                                     QStringLiteral("7\tA до C")}));
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("7"));
-  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
-  EXPECT_TRUE(w().L4->text().endsWith(QStringLiteral(" c")));
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
-  EXPECT_TRUE(s().SolverIdle);
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("7"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
+  EXPECT_TRUE(w().timeLabel->text().endsWith(QStringLiteral(" c")));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_TRUE(s().SolverIdle());
   EXPECT_EQ(s().count(3), 3);
-  EXPECT_EQ(w().lb2->rowCount(), 7);
+  EXPECT_EQ(w().moveListBox->rowCount(), 7);
   // The finish step's repaint shows the tower on C: disk 1 (half 75) at C.
   EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().ColorStep));
   EXPECT_EQ(screenPixel(203 - 60, 555), 0xFFFFFFu);
@@ -68,23 +68,23 @@ TEST_F(Solve, CaptionReadsStopDuringTheRun) {
   setDisks(4);
   setDelay(0);
   QString during;
-  w().setPumpHook([&] { if (during.isEmpty()) during = w().Button2->text(); });
+  w().setPumpHook([&] { if (during.isEmpty()) during = w().solveButton->text(); });
   solve();
   EXPECT_EQ(during, QStringLiteral("Стоп"));
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
 }
 
 TEST_F(Solve, FourPegRunGoesToD) {
-  QTest::mouseClick(w().R2, Qt::LeftButton);
+  QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
   setDisks(6);
   setDelay(0);
-  w().c12->setChecked(true);
+  w().showListCheck->setChecked(true);
   solve();
   EXPECT_EQ(entries().size(), 17);
   EXPECT_EQ(entries().first(), QStringLiteral("1\tA до C"));
   EXPECT_EQ(entries().last(), QStringLiteral("17\tA до D"));
   EXPECT_EQ(s().count(4), 6);
-  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
 }
 
 TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
@@ -98,10 +98,10 @@ TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
     if (!midway.isNull() || s().MoveCount < 13) return;
     PuzzleState copy = s();
     copy.PegSelected = false;
-    reference.PB1Paint(copy, false);
+    reference.paintFull(copy, kThreePegs);
     expected = reference.BackBuffer().copy();
     // The hook runs first in the pass; the pass then shows the deferred moves.
-    QMetaObject::invokeMethod(&w(), [&] { midway = w().PB1->screen().copy(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&w(), [&] { midway = w().boardView->screen().copy(); }, Qt::QueuedConnection);
   });
   solve();
   ASSERT_FALSE(midway.isNull());
@@ -120,10 +120,10 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name << " pegs, " <
 class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {
  protected:
   void prepare(bool listOn) {
-    if (GetParam().fourPegs) QTest::mouseClick(w().R2, Qt::LeftButton);
+    if (GetParam().fourPegs) QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
     setDisks(GetParam().disks);
     setDelay(0);
-    w().c12->setChecked(listOn);
+    w().showListCheck->setChecked(listOn);
   }
   // Replaying the listed moves on the reset tower gives the board as it stands.
   void expectListMatchesBoard() {
@@ -148,57 +148,57 @@ class StopActions : public Solve, public ::testing::WithParamInterface<StopCase>
 
 TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
   prepare(true);
-  clickAtMove(10, w().Button2);
+  clickAtMove(10, w().solveButton);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, firedAt_);  // the click came in the very next message pass
   EXPECT_EQ(entries().size(), firedAt_);
   EXPECT_TRUE(entries().last().startsWith(QString::number(firedAt_) + QLatin1Char('\t')));
   expectListMatchesBoard();
-  EXPECT_EQ(w().p2L5->text(), QString::number(firedAt_));
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
-  EXPECT_TRUE(s().SolverIdle);
-  EXPECT_NE(w().L9->text(), QStringLiteral("100"));
+  EXPECT_EQ(w().stepsLabel->text(), QString::number(firedAt_));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_TRUE(s().SolverIdle());
+  EXPECT_NE(w().percentLabel->text(), QStringLiteral("100"));
 }
 
 TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
   const StopCase c = GetParam();
   prepare(true);
-  clickAtMove(7, w().Button1);
+  clickAtMove(7, w().resetButton);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, firedAt_);
   EXPECT_EQ(entries().size(), firedAt_);  // the board and list stay as the run left them
   expectListMatchesBoard();
   EXPECT_LT(s().count(1), c.disks);
-  QTest::mouseClick(w().Button1, Qt::LeftButton);
+  QTest::mouseClick(w().resetButton, Qt::LeftButton);
   EXPECT_TRUE(entries().isEmpty());
   EXPECT_EQ(s().count(1), c.disks);
 }
 
 TEST_P(StopActions, SpinArrowStopsTheRun) {
   prepare(false);
-  clickAtMove(5, w().UpDown2->upArrow());
+  clickAtMove(5, w().delaySpin->upArrow());
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, firedAt_);
-  EXPECT_EQ(w().Edit2->text(), QStringLiteral("1"));
-  EXPECT_EQ(w().p2L5->text(), QString::number(firedAt_));
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().delayEdit->text(), QStringLiteral("1"));
+  EXPECT_EQ(w().stepsLabel->text(), QString::number(firedAt_));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
 }
 
 TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
   const StopCase c = GetParam();
   prepare(false);
-  QRadioButton* other = c.fourPegs ? w().R1 : w().R2;
+  QRadioButton* other = c.fourPegs ? w().threePegsRadio : w().fourPegsRadio;
   clickAtMove(9, other);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_TRUE(other->isChecked());
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("0"));
-  EXPECT_EQ(w().L9->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("0"));
   EXPECT_EQ(s().count(1), c.disks);
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StopActions,
@@ -221,7 +221,7 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   ASSERT_GE(atClose, 20);
   EXPECT_FALSE(closedEarly);  // the window stayed up while the run unwound
   EXPECT_EQ(s().MoveCount, atClose);  // no further move
-  EXPECT_EQ(w().p2L5->text(), QString::number(atClose));  // the finish step ran
+  EXPECT_EQ(w().stepsLabel->text(), QString::number(atClose));  // the finish step ran
   EXPECT_FALSE(w().isVisible());                     // and then the window closed
   EXPECT_FALSE(w().bitmapsAlive());
 }
@@ -229,7 +229,7 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
 TEST_F(Solve, BoardClicksDuringARunAreIgnored) {
   setDisks(6);
   setDelay(0);
-  clickAtMove(3, w().PB1, QPoint(200, 300));
+  clickAtMove(3, w().boardView, QPoint(200, 300));
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().MoveCount, 63);
@@ -244,8 +244,8 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   w().setPumpHook([&] {
     if (stage == 0 && s().MoveCount >= 5) {
       stage = 1;
-      QTest::mouseClick(w().Button2, Qt::LeftButton);  // stop
-      QTest::mouseClick(w().Button2, Qt::LeftButton);  // and start again while unwinding
+      QTest::mouseClick(w().solveButton, Qt::LeftButton);  // stop
+      QTest::mouseClick(w().solveButton, Qt::LeftButton);  // and start again while unwinding
     }
   });
   solve();
@@ -255,17 +255,17 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   QCoreApplication::processEvents();
   EXPECT_EQ(s().MoveCount, 63);
   EXPECT_EQ(s().count(3), 6);
-  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
 }
 
 TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
   setDisks(3);
   setDelay(0);
-  w().CB1->setChecked(true);
+  w().animateCheck->setChecked(true);
   solve();
   EXPECT_EQ(s().count(3), 3);
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("7"));
-  EXPECT_EQ(w().L9->text(), QStringLiteral("100"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("7"));
+  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
   // Disk 3 (narrowest) on top of C, slot 3.
   const int y = 564 - 3 * 18 + 5;
   EXPECT_EQ(screenPixel(609, y), DiskColor(3, s().ColorStep));
@@ -277,7 +277,7 @@ TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
   int pumps = 0, current = 0;
   w().setPumpHook([&] {
     ++pumps;
-    if (w().p2L5->text() == QString::number(s().MoveCount)) ++current;
+    if (w().stepsLabel->text() == QString::number(s().MoveCount)) ++current;
   });
   solve();
   // With a delay every message pass finds the labels of the move just made.
@@ -289,10 +289,10 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   setDisks(11);
   setDelay(0);
   QSet<QString> seen;
-  w().setPumpHook([&] { seen << w().p2L5->text(); });
+  w().setPumpHook([&] { seen << w().stepsLabel->text(); });
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("2047"));  // the finish step
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("2047"));  // the finish step
 }
 
 TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
@@ -300,13 +300,13 @@ TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
   w().setPumpInterval(std::chrono::microseconds(5000));
   setDisks(30);
   setDelay(0);
-  w().c12->setChecked(true);
-  QTimer::singleShot(30, [&] { QTest::mouseClick(w().Button2, Qt::LeftButton); });
+  w().showListCheck->setChecked(true);
+  QTimer::singleShot(30, [&] { QTest::mouseClick(w().solveButton, Qt::LeftButton); });
   solve();
   EXPECT_GT(s().MoveCount, 0);
   EXPECT_LT(s().MoveCount, (std::int64_t{1} << 30) - 1);
-  EXPECT_EQ(w().p2L5->text(), QString::number(s().MoveCount));
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().stepsLabel->text(), QString::number(s().MoveCount));
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
   // The board shows exactly the position reached.
   int disks = 0;
@@ -317,12 +317,12 @@ TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
 TEST_F(Solve, EighteenDiskRuleInTheWindow) {
   setDisks(19);
   setDelay(0);
-  w().c12->setChecked(true);
+  w().showListCheck->setChecked(true);
   w().setPumpInterval(std::chrono::microseconds(5000));
   solve();
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
   EXPECT_EQ(s().MoveCount, (1 << 19) - 1);
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("524287"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("524287"));
 }
 
 }  // namespace

@@ -28,93 +28,93 @@ TEST_F(Startup, WindowIsFixedWithTitleAndClientSize) {
 }
 
 TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
-  EXPECT_EQ(w().L7->text(), QStringLiteral("31"));
-  EXPECT_EQ(w().p2L5->text(), QStringLiteral("0"));
-  EXPECT_EQ(w().L4->text(), QString());
-  EXPECT_EQ(w().L9->text(), QString());
-  EXPECT_EQ(w().Button2->text(), QStringLiteral("Решение"));
-  EXPECT_EQ(w().Button1->text(), QStringLiteral("Сброс"));
-  EXPECT_TRUE(w().R1->isChecked());
-  EXPECT_FALSE(w().R2->isChecked());
-  EXPECT_EQ(w().R1->text(), QStringLiteral("3 "));
-  EXPECT_EQ(w().R2->text(), QStringLiteral("4 "));
-  EXPECT_EQ(w().Edit1->text(), QStringLiteral("5"));
-  EXPECT_EQ(w().Edit2->text(), QStringLiteral("2"));
-  EXPECT_FALSE(w().CB1->isChecked());
-  EXPECT_FALSE(w().c12->isChecked());
-  EXPECT_EQ(w().CB1->text(), QStringLiteral("Анимация"));
-  EXPECT_EQ(w().c12->text(), QStringLiteral("Показать список ходов"));
-  EXPECT_EQ(w().Memo1->toPlainText(),
+  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("31"));
+  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
+  EXPECT_EQ(w().timeLabel->text(), QString());
+  EXPECT_EQ(w().percentLabel->text(), QString());
+  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(w().resetButton->text(), QStringLiteral("Сброс"));
+  EXPECT_TRUE(w().threePegsRadio->isChecked());
+  EXPECT_FALSE(w().fourPegsRadio->isChecked());
+  EXPECT_EQ(w().threePegsRadio->text(), QStringLiteral("3 "));
+  EXPECT_EQ(w().fourPegsRadio->text(), QStringLiteral("4 "));
+  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("5"));
+  EXPECT_EQ(w().delayEdit->text(), QStringLiteral("2"));
+  EXPECT_FALSE(w().animateCheck->isChecked());
+  EXPECT_FALSE(w().showListCheck->isChecked());
+  EXPECT_EQ(w().animateCheck->text(), QStringLiteral("Анимация"));
+  EXPECT_EQ(w().showListCheck->text(), QStringLiteral("Показать список ходов"));
+  EXPECT_EQ(w().hintMemo->toPlainText(),
             QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
-  EXPECT_EQ(w().lb2->rowCount(), 0);
+  EXPECT_EQ(w().moveListBox->rowCount(), 0);
   EXPECT_EQ(s().DiskCount, 5);
   EXPECT_EQ(s().count(1), 5);
-  EXPECT_TRUE(s().SolverIdle);
+  EXPECT_TRUE(s().SolverIdle());
   EXPECT_FALSE(s().PegSelected);
 }
 
 TEST_F(Startup, FixedLabelsAndTheirPlaces) {
   struct Case { QLabel* label; QPoint at; const char* text; };
   const Case cases[] = {
-      {w().L8, {16, 16}, "Настройки программы"}, {w().L1, {16, 44}, "Диски"},
-      {w().L12, {16, 72}, "Прутки"},             {w().L2, {16, 96}, "Мин. шаги"},
-      {w().L7, {104, 96}, "31"},                 {w().L5, {16, 118}, "Шаги"},
-      {w().p2L5, {104, 118}, "0"},               {w().L6, {16, 140}, "Время"},
-      {w().L4, {104, 140}, ""},                  {w().Anteil, {16, 162}, "Часть в %"},
-      {w().L9, {104, 162}, ""},                  {w().L10, {16, 375}, "Коэффициент задержки"},
-      {w().L3, {16, 459}, "Список ходов"},
+      {w().settingsCaption, {16, 16}, "Настройки программы"}, {w().diskCountCaption, {16, 44}, "Диски"},
+      {w().pegCountCaption, {16, 72}, "Прутки"},             {w().minStepsCaption, {16, 96}, "Мин. шаги"},
+      {w().minStepsLabel, {104, 96}, "31"},                 {w().stepsCaption, {16, 118}, "Шаги"},
+      {w().stepsLabel, {104, 118}, "0"},               {w().timeCaption, {16, 140}, "Время"},
+      {w().timeLabel, {104, 140}, ""},                  {w().percentCaption, {16, 162}, "Часть в %"},
+      {w().percentLabel, {104, 162}, ""},                  {w().delayCaption, {16, 375}, "Коэффициент задержки"},
+      {w().moveListCaption, {16, 459}, "Список ходов"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.label->pos(), c.at) << c.text;
     EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(c.label->parentWidget(), w().Panel2) << c.text;
+    EXPECT_EQ(c.label->parentWidget(), w().settingsPanel) << c.text;
   }
-  EXPECT_EQ(w().L8->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-  EXPECT_EQ(w().L3->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+  EXPECT_EQ(w().settingsCaption->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+  EXPECT_EQ(w().moveListCaption->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
 }
 
 TEST_F(Startup, ControlsSitWhereTheyBelong) {
   struct Case { QWidget* widget; QWidget* parent; QRect geometry; };
   const Case cases[] = {
-      {w().p1, &w(), {0, 0, 1008, 684}},
-      {w().PB1, w().p1, {193, 0, 815, 684}},
-      {w().Panel1, w().p1, {0, 0, 193, 684}},
-      {w().Panel2, w().Panel1, {0, 0, 193, 480}},
-      {w().Panel3, w().Panel1, {0, 480, 193, 204}},
-      {w().Panel4, w().Panel3, {0, 0, 12, 204}},
-      {w().Edit1, w().Panel2, {104, 40, 41, 22}},
-      {w().UpDown1, w().Panel2, {145, 40, 17, 22}},
-      {w().R1, w().Panel2, {88, 72, 32, 17}},
-      {w().R2, w().Panel2, {128, 72, 32, 17}},
-      {w().Button1, w().Panel2, {32, 192, 121, 25}},
-      {w().Memo1, w().Panel2, {16, 236, 160, 89}},
-      {w().Button2, w().Panel2, {32, 331, 121, 25}},
-      {w().Edit2, w().Panel2, {119, 395, 41, 22}},
-      {w().UpDown2, w().Panel2, {160, 395, 16, 22}},
-      {w().CB1, w().Panel2, {16, 416, 145, 17}},
-      {w().c12, w().Panel2, {16, 434, 171, 17}},
+      {w().rootPanel, &w(), {0, 0, 1008, 684}},
+      {w().boardView, w().rootPanel, {193, 0, 815, 684}},
+      {w().settingsColumn, w().rootPanel, {0, 0, 193, 684}},
+      {w().settingsPanel, w().settingsColumn, {0, 0, 193, 480}},
+      {w().listPanel, w().settingsColumn, {0, 480, 193, 204}},
+      {w().listMargin, w().listPanel, {0, 0, 12, 204}},
+      {w().diskCountEdit, w().settingsPanel, {104, 40, 41, 22}},
+      {w().diskCountSpin, w().settingsPanel, {145, 40, 17, 22}},
+      {w().threePegsRadio, w().settingsPanel, {88, 72, 32, 17}},
+      {w().fourPegsRadio, w().settingsPanel, {128, 72, 32, 17}},
+      {w().resetButton, w().settingsPanel, {32, 192, 121, 25}},
+      {w().hintMemo, w().settingsPanel, {16, 236, 160, 89}},
+      {w().solveButton, w().settingsPanel, {32, 331, 121, 25}},
+      {w().delayEdit, w().settingsPanel, {119, 395, 41, 22}},
+      {w().delaySpin, w().settingsPanel, {160, 395, 16, 22}},
+      {w().animateCheck, w().settingsPanel, {16, 416, 145, 17}},
+      {w().showListCheck, w().settingsPanel, {16, 434, 171, 17}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
     EXPECT_EQ(c.widget->parentWidget(), c.parent) << c.widget->metaObject()->className();
   }
   // The list fills Panel3 right of Panel4, its height cut to whole entries.
-  const QRect lg = w().lb2->geometry();
+  const QRect lg = w().moveListBox->geometry();
   EXPECT_EQ(lg.topLeft(), QPoint(12, 0));
   EXPECT_EQ(lg.width(), 181);
-  const int row = w().lb2->rowHeight();
+  const int row = w().moveListBox->rowHeight();
   EXPECT_EQ(lg.height(), (196 / row) * row);
-  EXPECT_EQ(w().lb2->parentWidget(), w().Panel3);
+  EXPECT_EQ(w().moveListBox->parentWidget(), w().listPanel);
 }
 
 TEST_F(Startup, FontsAndColours) {
-  EXPECT_EQ(w().p1->font().pixelSize(), 12);
-  EXPECT_EQ(w().Button2->font().pixelSize(), 12);
-  EXPECT_EQ(w().lb2->font().pixelSize(), 12);
-  EXPECT_EQ(w().p1->palette().color(QPalette::Window), QColor(Qt::white));
-  for (QWidget* p : {w().Panel1, w().Panel2, w().Panel3, w().Panel4})
+  EXPECT_EQ(w().rootPanel->font().pixelSize(), 12);
+  EXPECT_EQ(w().solveButton->font().pixelSize(), 12);
+  EXPECT_EQ(w().moveListBox->font().pixelSize(), 12);
+  EXPECT_EQ(w().rootPanel->palette().color(QPalette::Window), QColor(Qt::white));
+  for (QWidget* p : {w().settingsColumn, w().settingsPanel, w().listPanel, w().listMargin})
     EXPECT_EQ(p->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
-  EXPECT_EQ(w().lb2->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+  EXPECT_EQ(w().moveListBox->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
 }
 
 TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
@@ -127,13 +127,13 @@ TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
   EXPECT_EQ(screenPixel(114, 555), 0xFFFFFFu);
   EXPECT_EQ(screenPixel(10, 10), 0xFFFFFFu);
   // The widget shows exactly that picture.
-  const QImage shown = w().PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = w().boardView->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown.pixel(150, 555) & 0xFFFFFF, 0xDBDB24u);
 }
 
 TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
   QApplication::setActiveWindow(&w());
-  ASSERT_EQ(QApplication::focusWidget(), w().Button2);
+  ASSERT_EQ(QApplication::focusWidget(), w().solveButton);
   auto tabs = [&] {
     QList<QWidget*> seen;
     for (int i = 0; i < 9; ++i) {
@@ -143,13 +143,13 @@ TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
     return seen;
   };
   // Tab skips the spin buttons and the radio button that is not chosen.
-  EXPECT_EQ(tabs(), (QList<QWidget*>{w().c12, w().CB1, w().R1, w().Button1, w().Edit1, w().Edit2, w().Memo1,
-                                     w().lb2, w().Button2}));
-  QTest::mouseClick(w().R2, Qt::LeftButton);
-  ASSERT_TRUE(w().R2->isChecked());
-  w().Button2->setFocus();
-  EXPECT_EQ(tabs(), (QList<QWidget*>{w().c12, w().CB1, w().R2, w().Button1, w().Edit1, w().Edit2, w().Memo1,
-                                     w().lb2, w().Button2}));
+  EXPECT_EQ(tabs(), (QList<QWidget*>{w().showListCheck, w().animateCheck, w().threePegsRadio, w().resetButton, w().diskCountEdit, w().delayEdit, w().hintMemo,
+                                     w().moveListBox, w().solveButton}));
+  QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
+  ASSERT_TRUE(w().fourPegsRadio->isChecked());
+  w().solveButton->setFocus();
+  EXPECT_EQ(tabs(), (QList<QWidget*>{w().showListCheck, w().animateCheck, w().fourPegsRadio, w().resetButton, w().diskCountEdit, w().delayEdit, w().hintMemo,
+                                     w().moveListBox, w().solveButton}));
 }
 
 TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
@@ -176,14 +176,14 @@ namespace {
 
 TEST(StartupBeforeShown, MinimumStepsShowDotsUntilTheFirstActivation) {
   app();
-  Tfhano w;
-  EXPECT_EQ(w.L7->text(), QStringLiteral("..."));
+  MainWindow w;
+  EXPECT_EQ(w.minStepsLabel->text(), QStringLiteral("..."));
   EXPECT_FALSE(w.bitmapsAlive());
-  EXPECT_TRUE(w.state().SolverIdle);
+  EXPECT_TRUE(w.state().SolverIdle());
   EXPECT_FALSE(w.state().PegSelected);
   // Nothing to draw with yet: a repaint does nothing rather than fail.
-  w.PB1Paint();
-  EXPECT_EQ(w.PB1->screen().pixel(400, 570) & 0xFFFFFF, 0xFFFFFFu);
+  w.paintBoard();
+  EXPECT_EQ(w.boardView->screen().pixel(400, 570) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
@@ -191,7 +191,7 @@ TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
   EXPECT_TRUE(w().close());
   EXPECT_FALSE(w().bitmapsAlive());
   EXPECT_FALSE(w().isVisible());
-  w().PB1Paint();  // a late repaint finds no bitmaps and draws nothing
+  w().paintBoard();  // a late repaint finds no bitmaps and draws nothing
 }
 
 TEST(AppIcon, IsOneImageOf64By64In256Colours) {

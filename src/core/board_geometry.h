@@ -1,0 +1,82 @@
+#pragma once
+#include "core/constants.h"
+#include "core/peg_layout.h"
+#include "core/puzzle_state.h"
+
+namespace hanoi {
+
+// A rectangle as the canvas takes it: (x1, y1) inclusive, (x2, y2) exclusive.
+// 64-bit, so that no state value can overflow the arithmetic; the canvas clips.
+struct Box {
+  long long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Box&) const = default;
+};
+
+struct Point {
+  long long x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// Where everything lies on a board of W x H in one layout: the one place the
+// painter, the direct playback and the board view take their rectangles from.
+class BoardGeometry {
+ public:
+  BoardGeometry(const PegLayout& layout, int width, int height, int diskHeight, int diskWidthStep)
+      : layout_(&layout),
+        width_(width),
+        height_(height),
+        q_(layout.spacing(width)),
+        base_(static_cast<long long>(height) - kBaseOffset),
+        dh_(diskHeight),
+        dws_(diskWidthStep) {}
+  BoardGeometry(const PuzzleState& s, const PegLayout& layout, int width, int height)
+      : BoardGeometry(layout, width, height, s.DiskHeight, s.DiskWidthStep) {}
+
+  const PegLayout& layout() const { return *layout_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  long long spacing() const { return q_; }
+  long long baseLine() const { return base_; }  // top edge of the base platform
+  long long diskHeight() const { return dh_; }
+  long long pegCentre(int peg) const { return peg * q_; }
+  long long halfWidth(int disk) const { return layout_->w0 - static_cast<long long>(disk) * dws_; }
+
+  // A full repaint clears down to H - 69; a frame clears everything (its
+  // outline lies outside the bitmap).
+  Box fieldClear() const { return {-1, -1, width_ + 1LL, static_cast<long long>(height_) - kClearBottom}; }
+  Box frameClear() const { return {-1, -1, width_ + 1LL, height_ + 1LL}; }
+  Box base() const {
+    const long long inset = layout_->inset(width_);
+    return {inset, base_, width_ - inset, base_ + kBaseHeight};
+  }
+  // The shaft reaches kPegOverhang above the highest slot of an n-disk tower.
+  Box peg(int peg, int diskCount) const {
+    const long long c = pegCentre(peg);
+    return {c - kPegHalfLeft, base_ - diskCount * dh_ - kPegOverhang, c + kPegHalfLeft + 1, base_ + 1};
+  }
+  Point letter(int peg) const { return {pegCentre(peg) - kLetterDx, static_cast<long long>(height_) - kLetterDy}; }
+  // Disk d centred at x with its top edge h pixels above the base line.
+  Box diskAt(long long x, long long h, int disk) const {
+    const long long half = halfWidth(disk), top = base_ - h;
+    return {x - half, top, x + half + 1, top + dh_ - 1};
+  }
+  Box disk(int peg, int slot, int disk) const { return diskAt(pegCentre(peg), slot * dh_, disk); }
+  // Drawn with a 2-pixel pen around the top disk of the chosen peg.
+  Box selection(int peg, int slot, int disk) const {
+    const long long half = halfWidth(disk), top = base_ - slot * dh_, c = pegCentre(peg);
+    return {c - half - 1, top - 1, c + half + 3, top + dh_};
+  }
+  // Where the direct playback lays the eraser strip over a vacated slot: the
+  // disk's rows, the row above and the gap row below, W0 either side.
+  Box eraser(int peg, int slot) const {
+    const long long left = pegCentre(peg) - layout_->w0, top = base_ - slot * dh_ - 1;
+    return {left, top, left + layout_->eraserWidth, top + dh_ + 1};
+  }
+
+ private:
+  const PegLayout* layout_;
+  int width_, height_;
+  long long q_, base_, dh_, dws_;
+};
+
+}  // namespace hanoi

@@ -1,0 +1,31 @@
+#pragma once
+#include "core/puzzle_state.h"
+
+namespace hanoi {
+
+// What happens to the slot a moved disk leaves: a move by hand clears it, a
+// solver move leaves the old value in place (it lies above the count and
+// means nothing).
+enum class VacatedSlot { Clear, Keep };
+
+// Takes the top disk of peg `from` and puts it on peg `to`; returns the disk.
+// The caller has checked that the move may be made: `from` holds a disk, `to`
+// has room, both are pegs of the table.
+inline int moveTopDisk(PuzzleState& s, int from, int to, VacatedSlot vacated) {
+  auto& src = s.peg(from);
+  auto& dst = s.peg(to);
+  const auto fc = static_cast<unsigned>(src[0]);
+  const auto tc = static_cast<unsigned>(dst[0]);
+  const int disk = src[fc];
+  dst[tc + 1] = disk;
+  if (vacated == VacatedSlot::Clear) src[fc] = 0;
+  src[0] = static_cast<std::int32_t>(fc - 1);
+  dst[0] = static_cast<std::int32_t>(tc + 1);
+  return disk;
+}
+
+// Empties pegs 1..pegs and puts the tower of n disks on peg 1, disk 1 (the
+// widest) at the bottom. Rows beyond `pegs` keep what they hold.
+void placeTower(PuzzleState& s, int pegs, int n);
+
+}  // namespace hanoi
