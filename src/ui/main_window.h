@@ -1,4 +1,6 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -83,6 +85,8 @@ class MainWindow final : public QWidget, public SolverHost {
   PuzzleState& state() { return state_; }
   const MoveList& moveEntries() const { return list_; }
   bool bitmapsAlive() const { return painter_ != nullptr; }
+  // The off-screen bitmap the board is drawn into (null without bitmaps).
+  const QImage* backBuffer() const;
   BoardSettings boardSettings() const;
 
   // How often a fast run really processes messages: a pass happens when this
@@ -114,6 +118,8 @@ class MainWindow final : public QWidget, public SolverHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -121,6 +127,8 @@ class MainWindow final : public QWidget, public SolverHost {
 
   void buildControls();
   void activate();  // the first show: bitmaps, first reset
+  void centreOnDesktop();
+  void noticeFraming();
   void startRun();
   void afterRun();  // a close or a start that waited for the run to unwind
   void pumpNow();
@@ -134,6 +142,13 @@ class MainWindow final : public QWidget, public SolverHost {
   std::unique_ptr<BoardPainter> painter_;
   const PegLayout* runLayout_ = nullptr;  // the layout a run plays its moves in
   bool activated_ = false;
+  // Re-centring with the window manager's frame: once its moves have been
+  // quiet for kFrameSettleMs, within kFramingWindowMs of the first show.
+  static constexpr int kFrameSettleMs = 150;
+  static constexpr int kFramingWindowMs = 5000;
+  bool centredWithFrame_ = false;
+  QElapsedTimer sinceShown_;
+  QTimer frameSettle_;
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
   int pumpCountdown_ = 1;
