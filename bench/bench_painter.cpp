@@ -1,6 +1,6 @@
-// The board painter at the stock size: a full repaint, a full animation frame
-// and a frame in which only the displaced disk moved, each with its copy to
-// the screen.
+// The board painter at the stock size: a full repaint and an animation frame
+// (which redraws the whole board as well), each with the copy of the whole
+// back buffer to the screen.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
+#include "core/tower.h"
 #include "render/board_painter.h"
 #include "render/canvas.h"
 
@@ -26,24 +27,8 @@ void ensureApp() {
   app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// n disks on peg A after a reset, then the top one moved to C as a solver
-// move leaves it (the vacated slot keeps its value).
-PuzzleState towerMoved(int n) {
-  PuzzleState s;
-  s.DiskCount = n;
-  s.DiskWidthStep = kThreePegs.w0 / (n + 3);
-  s.ColorStep = 255 / (n + 2);
-  s.PegTable[0][0] = n;
-  for (int k = 1; k <= n; ++k) s.PegTable[0][static_cast<unsigned>(k)] = k;
-  return s;
-}
-
-void moveTopToC(PuzzleState& s) {
-  s.PegTable[2][1] = s.PegTable[0][static_cast<unsigned>(s.PegTable[0][0])];
-  --s.PegTable[0][0];
-  s.PegTable[2][0] = 1;
-}
-
+// n disks on peg A after a reset of the stock three-peg board, then the top
+// one moved to C as a solver move leaves it.
 struct Board {
   PuzzleState s;
   BoardPainter painter{kStockBoardWidth, kStockBoardHeight};
@@ -51,11 +36,16 @@ struct Board {
   Canvas screen{&screenImage};
   int top = 0;  // the sliding height of the moving disk
 
-  explicit Board(int n) : s(towerMoved(n)) {
+  explicit Board(int n) {
     ensureApp();
+    placeTower(s, kThreePegs.pegs, n);
+    s.DiskCount = n;
+    s.ColorStep = 255 / (n + 2);
+    s.DiskWidthStep = kThreePegs.w0 / (n + 3);
+    s.DiskHeight = diskHeightFor(n, kStockBoardHeight);
     screenImage.fill(0xFFFFFFFFu);
-    painter.PB1Paint(s, false);
-    moveTopToC(s);
+    painter.paintFull(s, kThreePegs);
+    moveTopDisk(s, 1, 3, VacatedSlot::Keep);
     top = s.DiskCount * s.DiskHeight + 2 * s.DiskHeight + 2;
   }
 };
@@ -63,45 +53,27 @@ struct Board {
 void BM_FullRepaint(benchmark::State& state) {
   Board b(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    b.painter.PB1Paint(b.s, false);
+    b.painter.paintFull(b.s, kThreePegs);
     b.painter.presentTo(b.screen);
     benchmark::DoNotOptimize(b.screenImage.constBits());
   }
 }
 
-// Touching the back canvas between frames makes every frame a full one.
-void BM_FullFrame(benchmark::State& state) {
-  Board b(static_cast<int>(state.range(0)));
-  const QRect all(0, 0, kStockBoardWidth, kStockBoardHeight);
-  int x = 203;
-  for (auto _ : state) {
-    b.painter.backCanvas().setPenColor(kOutlineColor);
-    const QRect r = b.painter.DrawFrame(b.s, false, 3, 1, x, b.top);
-    b.painter.presentTo(b.screen, r);
-    if (r != all) state.SkipWithError("the frame was not a full one");
-    x = x == 609 ? 203 : x + 1;
-    benchmark::DoNotOptimize(b.screenImage.constBits());
-  }
-}
-
 // The slide of an animation: one pixel sideways per frame.
-void BM_SteadyFrame(benchmark::State& state) {
+void BM_AnimationFrame(benchmark::State& state) {
   Board b(static_cast<int>(state.range(0)));
-  const QRect all(0, 0, kStockBoardWidth, kStockBoardHeight);
-  int x = 203;
-  b.painter.presentTo(b.screen, b.painter.DrawFrame(b.s, false, 3, 1, x, b.top));
+  const int q = kThreePegs.spacing(kStockBoardWidth);
+  int x = q;
   for (auto _ : state) {
-    x = x == 609 ? 203 : x + 1;
-    const QRect r = b.painter.DrawFrame(b.s, false, 3, 1, x, b.top);
-    b.painter.presentTo(b.screen, r);
-    if (r == all) state.SkipWithError("the frame was a full one");
+    b.painter.DrawFrame(b.s, kThreePegs, 3, 1, x, b.top);
+    b.painter.presentTo(b.screen);
+    x = x == 3 * q ? q : x + 1;
     benchmark::DoNotOptimize(b.screenImage.constBits());
   }
 }
 
 BENCHMARK(BM_FullRepaint)->Arg(5)->Arg(36)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullFrame)->Arg(5)->Arg(36)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SteadyFrame)->Arg(5)->Arg(36)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationFrame)->Arg(5)->Arg(36)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "core/board_geometry.h"
 #include "core/constants.h"
+#include "core/tower.h"
 #include "render/render_support.h"
 
 namespace hanoi::test {
@@ -44,8 +46,8 @@ TEST(BoardPainter, EraserStripsHoldAPegPieceInEveryRow) {
       return x > k.w0 - 4 && x < k.w0 + 4 ? kPeg : kWhite;
     })) << "W0 " << k.w0;
   }
-  EXPECT_EQ(&p.eraserStrip(false), &p.EraserStrip3());
-  EXPECT_EQ(&p.eraserStrip(true), &p.EraserStrip4());
+  EXPECT_EQ(&p.eraserStrip(kThreePegs), &p.EraserStrip3());
+  EXPECT_EQ(&p.eraserStrip(kFourPegs), &p.EraserStrip4());
 }
 
 TEST(DiskColor, RunsFromYellowTowardsBlue) {
@@ -58,10 +60,9 @@ TEST(DiskColor, RunsFromYellowTowardsBlue) {
 // Three pegs, five disks, stock board: q = 203, inset 67, DH = 18.
 TEST(BoardPainter, ThreePegsFiveDisksStockBoard) {
   BoardPainter p(W, H);
-  PuzzleState s = towerOnA(5, false);
-  s.DiskHeight = 0;
-  p.PB1Paint(s, false);
-  EXPECT_EQ(s.DiskHeight, 18);
+  const PuzzleState s = towerOnA(5, false);
+  ASSERT_EQ(s.DiskHeight, 18);
+  p.paintFull(s, kThreePegs);
   const QImage& img = p.BackBuffer();
   expectAll(img, {
       // base (67, 564)-(748, 584)
@@ -121,9 +122,9 @@ TEST(BoardPainter, ThreePegsFiveDisksStockBoard) {
 TEST(BoardPainter, FullRepaintLeavesThePenBlackAndTheFontSet) {
   for (int dpi : {96, 144}) {
     BoardPainter p(W, H, dpi);
-    PuzzleState s = towerOnA(5, false);
+    const PuzzleState s = towerOnA(5, false);
     p.backCanvas().setPenColor(0xFF0000);
-    p.PB1Paint(s, false);
+    p.paintFull(s, kThreePegs);
     const Canvas& c = p.backCanvas();
     EXPECT_EQ(c.penColor(), kBlack);
     EXPECT_EQ(c.penWidth(), 1);
@@ -137,8 +138,7 @@ TEST(BoardPainter, FullRepaintLeavesThePenBlackAndTheFontSet) {
 // Four pegs, five disks: q = 163, inset 40, DiskWidthStep 10.
 TEST(BoardPainter, FourPegsFiveDisksStockBoard) {
   BoardPainter p(W, H);
-  PuzzleState s = towerOnA(5, true);
-  p.PB1Paint(s, true);
+  p.paintFull(towerOnA(5, true), kFourPegs);
   const QImage& img = p.BackBuffer();
   expectAll(img, {
       {QRect(55, 564, 706, 1), kBlack, "base top edge"},
@@ -173,10 +173,10 @@ TEST(BoardPainter, ThirtySixDisksFitWithNarrowestOnTop) {
   } cases[] = {{false, 203, 28}, {true, 163, 8}};
   for (const auto& k : cases) {
     BoardPainter p(W, H);
-    PuzzleState s = towerOnA(36, k.four);
-    p.PB1Paint(s, k.four);
-    EXPECT_EQ(s.DiskHeight, 14);
-    EXPECT_EQ(s.DiskWidthStep, 2);
+    const PuzzleState s = towerOnA(36, k.four);
+    ASSERT_EQ(s.DiskHeight, 14);
+    ASSERT_EQ(s.DiskWidthStep, 2);
+    p.paintFull(s, layoutFor(k.four));
     const QImage& img = p.BackBuffer();
     const int l = k.q - k.half, r = k.q + k.half;
     expectAll(img, {
@@ -193,21 +193,26 @@ TEST(BoardPainter, ThirtySixDisksFitWithNarrowestOnTop) {
   }
 }
 
-// DH = 18, or (H - 160) / n truncated when that is smaller.
-TEST(BoardPainter, FullRepaintSetsTheDiskHeight) {
+// The slots are as high as the state's disk height: the reset's 18, or
+// (H - 160) / n truncated when that is smaller, or any height set by hand
+// (the painter takes it as it is).
+TEST(BoardPainter, SlotsAreTheStatesDiskHeightHigh) {
   const struct {
-    int h, n, dh;
-  } cases[] = {{684, 3, 18},  {684, 29, 18}, {684, 30, 17}, {684, 31, 16}, {684, 32, 16},
-               {684, 33, 15}, {684, 34, 15}, {684, 35, 14}, {684, 36, 14}, {400, 15, 16}};
+    int h, n, byHand, dh;  // byHand 0: as the reset left it
+  } cases[] = {{684, 3, 0, 18},  {684, 29, 0, 18}, {684, 30, 0, 17}, {684, 31, 0, 16}, {684, 32, 0, 16},
+               {684, 33, 0, 15}, {684, 34, 0, 15}, {684, 35, 0, 14}, {684, 36, 0, 14}, {400, 15, 0, 16},
+               {684, 5, 11, 11}, {684, 36, 18, 18}};
   for (const auto& k : cases) {
     BoardPainter p(W, k.h);
-    PuzzleState s = towerOnA(k.n, false);
-    p.PB1Paint(s, false);
-    EXPECT_EQ(s.DiskHeight, k.dh) << "H " << k.h << ", n " << k.n;
-    // Disk 1's top edge lies DH above the base, the gap row above it is empty.
+    PuzzleState s = towerOnA(k.n, false, k.h);
+    if (k.byHand != 0) s.DiskHeight = k.byHand;
+    p.paintFull(s, kThreePegs);
+    // Disk 1's top edge lies DH above the base, the gap row above it is empty;
+    // disk 2's bottom edge lies on the row above that.
     const int base = k.h - 120;
-    EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(150, base - k.dh, 40, 1), kBlack)) << k.n;
-    EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(104, base - k.dh - 1, 1, 1), kWhite)) << k.n;
+    EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(150, base - k.dh, 40, 1), kBlack)) << k.h << ", " << k.n;
+    EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(104, base - k.dh - 1, 1, 1), kWhite)) << k.h << ", " << k.n;
+    EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(150, base - k.dh - 2, 40, 1), kBlack)) << k.h << ", " << k.n;
   }
 }
 
@@ -218,7 +223,7 @@ TEST(BoardPainter, SelectionOutlinesTheTopDiskOfTheChosenPeg) {
   PuzzleState s = towerOnA(5, false);
   s.PegSelected = true;
   s.SourcePeg = 1;
-  p.PB1Paint(s, false);
+  p.paintFull(s, kThreePegs);
   // disk 5 in slot 5, half 40: rectangle (162, 473)-(246, 492)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
@@ -242,7 +247,7 @@ TEST(BoardPainter, SelectionOnAnEmptyPegLiesAtSlotZero) {
   PuzzleState s = towerOnA(5, false);
   s.PegSelected = true;
   s.SourcePeg = 2;
-  p.PB1Paint(s, false);
+  p.paintFull(s, kThreePegs);
   // (406 - 101, 563)-(406 + 103, 582)
   expectAll(p.BackBuffer(), {
       {QRect(304, 562, 2, 21), kBlack, "left columns"},
@@ -263,15 +268,14 @@ TEST(BoardPainter, NoSelectionOutlineForAPegNotInPlay) {
   } cases[] = {{false, 4}, {false, 0}, {false, 5}, {false, -1}, {true, 0}, {true, 5}};
   for (const auto& k : cases) {
     PuzzleState s = towerOnA(5, k.four);
-    s.PegTable[3] = {};
-    s.PegTable[3][0] = 2;  // row 4 left over from a four-peg game
-    s.PegTable[3][1] = 1;
-    s.PegTable[3][2] = 2;
+    // Disks on row 4: left over from a four-peg game when three pegs are in play.
+    moveTopDisk(s, 1, 4, VacatedSlot::Keep);
+    moveTopDisk(s, 1, 4, VacatedSlot::Keep);
     BoardPainter plain(W, H), chosen(W, H);
-    plain.PB1Paint(s, k.four);
+    plain.paintFull(s, layoutFor(k.four));
     s.PegSelected = true;
     s.SourcePeg = k.source;
-    chosen.PB1Paint(s, k.four);
+    chosen.paintFull(s, layoutFor(k.four));
     EXPECT_TRUE(SameImage(chosen.BackBuffer(), plain.BackBuffer())) << "peg " << k.source;
   }
   // Peg 4 in play in the four-peg layout does get one.
@@ -279,7 +283,7 @@ TEST(BoardPainter, NoSelectionOutlineForAPegNotInPlay) {
   s.PegSelected = true;
   s.SourcePeg = 4;
   BoardPainter p(W, H);
-  p.PB1Paint(s, true);
+  p.paintFull(s, kFourPegs);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(652 - 82, 562, 2, 21), kBlack));
 }
 
@@ -295,11 +299,11 @@ TEST(BoardPainter, OutOfRangeCountsAreCutToTheRow) {
   cut.PegTable[1][0] = kPegSlots - 1;
   cut.PegTable[2][0] = 0;
   BoardPainter pb(W, H), pc(W, H);
-  pb.PB1Paint(bad, true);
-  pc.PB1Paint(cut, true);
+  pb.paintFull(bad, kFourPegs);
+  pc.paintFull(cut, kFourPegs);
   EXPECT_TRUE(SameImage(pb.BackBuffer(), pc.BackBuffer()));
-  pb.DrawFrame(bad, true, 2, 37, 300, 600);
-  pc.DrawFrame(cut, true, 2, 37, 300, 600);
+  pb.DrawFrame(bad, kFourPegs, 2, 37, 300, 600);
+  pc.DrawFrame(cut, kFourPegs, 2, 37, 300, 600);
   EXPECT_TRUE(SameImage(pb.BackBuffer(), pc.BackBuffer()));
 }
 
@@ -308,16 +312,15 @@ TEST(BoardPainter, OutOfRangeCountsAreCutToTheRow) {
 // Five disks, three pegs: disk 5 moved from A to C as a solver move leaves it.
 PuzzleState fiveMovedToC() {
   PuzzleState s = towerOnA(5, false);
-  moveTop(s, 1, 3);
+  moveTopDisk(s, 1, 3, VacatedSlot::Keep);
   return s;
 }
 
 TEST(DrawFrame, DrawsTheDisplacedDiskWhereToldAndLeavesItsSlotEmpty) {
-  PuzzleState s = fiveMovedToC();
+  const PuzzleState s = fiveMovedToC();
   BoardPainter p(W, H);
-  p.PB1Paint(s, false);
-  const QRect r = p.DrawFrame(s, false, 3, 1, 400, 200);
-  EXPECT_EQ(r, QRect(0, 0, W, H));
+  p.paintFull(s, kThreePegs);
+  p.DrawFrame(s, kThreePegs, 3, 1, 400, 200);
   // half 40: (360, 364)-(441, 381)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
@@ -329,54 +332,57 @@ TEST(DrawFrame, DrawsTheDisplacedDiskWhereToldAndLeavesItsSlotEmpty) {
       {QRect(359, 363, 83, 1), kWhite, "above"},
       {QRect(359, 381, 83, 1), kWhite, "below"},
   });
-  // Everywhere else the board as a repaint with C empty shows it.
+  // Everywhere else the board as a repaint with C empty shows it: the disk
+  // parked on row 4, which the three-peg board does not show.
   PuzzleState empty = s;
-  empty.PegTable[2][0] = 0;
+  moveTopDisk(empty, 3, 4, VacatedSlot::Keep);
   BoardPainter ref(W, H);
-  ref.PB1Paint(empty, false);
+  ref.paintFull(empty, kThreePegs);
   EXPECT_TRUE(SameImage(img, ref.BackBuffer(), QRect(360, 364, 81, 17)));
 }
 
 TEST(DrawFrame, ClearsTheWholeBitmapWhereARepaintStopsAtHMinus69) {
-  PuzzleState s = towerOnA(5, false);
+  const PuzzleState s = towerOnA(5, false);
   BoardPainter p(W, H);
-  p.PB1Paint(s, false);
+  p.paintFull(s, kThreePegs);
   Canvas& c = p.backCanvas();
   c.setBrushColor(0xFF0000);
   c.setPenColor(0xFF0000);
   c.rectangle(0, H - 69, W, H);
   c.setPenColor(kBlack);
-  p.PB1Paint(s, false);
+  p.paintFull(s, kThreePegs);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 69, W, 69), 0xFF0000));
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 70, 150, 1), kWhite));
-  p.DrawFrame(s, false, 1, 5, 203, 90);
+  p.DrawFrame(s, kThreePegs, 1, 5, 203, 90);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 69, W, 69), kWhite));
 }
 
 // A frame sets neither the font nor the pen (outside the outline): it draws
 // with what the drawing before it left.
 TEST(DrawFrame, UsesThePenAndFontLeftOnTheCanvas) {
-  PuzzleState s = towerOnA(5, false);
+  const PuzzleState s = towerOnA(5, false);
   BoardPainter p(W, H);
-  p.PB1Paint(s, false);
+  p.paintFull(s, kThreePegs);
   const QImage repaint = p.BackBuffer();
   p.backCanvas().setPenColor(0xFF0000);
-  p.DrawFrame(s, false, 1, 5, 203, 90);
+  p.DrawFrame(s, kThreePegs, 1, 5, 203, 90);
   const QImage& img = p.BackBuffer();
   EXPECT_TRUE(RegionIs(img, QRect(80, 564, 100, 1), 0xFF0000)) << "base edge";
   EXPECT_TRUE(RegionIs(img, QRect(115, 546, 1, 17), 0xFF0000)) << "disk edge";
   EXPECT_TRUE(SameImage(img.copy(0, 585, W, 30), repaint.copy(0, 585, W, 30))) << "letters";
 }
 
-// The path of PlayMove's animation: rise, slide one pixel at a time, drop.
+// The path of the move animation: rise, slide, drop, `stride` pixels per
+// frame sideways and `riseStride` up and down (the animation's own are 1;
+// larger ones keep the test short, each frame being drawn from scratch too).
 struct FramePos {
   int x, h;
 };
-std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, int stride) {
+std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, int stride, int riseStride) {
   const int dh = after.DiskHeight, fc = after.count(from) + 1, tc = after.count(to) - 1;
   const int top = after.DiskCount * dh + 2 * dh + 2;
   std::vector<FramePos> path;
-  for (int h = fc * dh; h <= top; ++h) path.push_back({from * q, h});
+  for (int h = fc * dh; h < top; h += riseStride) path.push_back({from * q, h});
   const int step = to > from ? 1 : -1;
   for (int x = from * q;; x += step * stride) {
     if ((step > 0 && x >= to * q) || (step < 0 && x <= to * q)) {
@@ -385,130 +391,174 @@ std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, 
     }
     path.push_back({x, top});
   }
-  for (int h = top; h >= (tc + 1) * dh; --h) path.push_back({to * q, h});
+  for (int h = top - 1; h > (tc + 1) * dh; h -= riseStride) path.push_back({to * q, h});
+  path.push_back({to * q, (tc + 1) * dh});
   return path;
 }
 
-// Frames after the first redraw only around the displaced disk, yet each must
-// equal a frame drawn from scratch, and copying the returned rectangle must
-// bring the screen up to date.
-TEST(DrawFrame, PartialFramesEqualFullFramesAlongAMove) {
+// The frame a painter that has drawn nothing before produces: a full repaint
+// (which sets the font and the pen) and then the frame.
+QImage freshFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) {
+  BoardPainter fresh(W, H);
+  fresh.paintFull(s, layout);
+  fresh.DrawFrame(s, layout, peg, slot, x, h);
+  return fresh.BackBuffer();
+}
+
+// One painter drawing a whole move frame after frame, copying each to the
+// screen, must show at every frame exactly what a fresh painter draws.
+TEST(DrawFrame, EveryFrameEqualsAFreshPaintersFrameAlongAMove) {
   const struct {
     const char* name;
     bool four;
-    int n, from, to, selected, stride;
+    int n, from, to, selected, stride, riseStride;
   } cases[] = {
-      {"three pegs, A to C", false, 5, 1, 3, 0, 1},
-      {"three pegs, selection where it lands", false, 5, 1, 3, 3, 3},
-      {"four pegs, selection on the source", true, 5, 1, 4, 1, 5},
-      {"four pegs, 36 disks, leftwards", true, 36, 2, 1, 2, 7},
-      {"three pegs, 36 disks", false, 36, 1, 2, 0, 11},
+      {"three pegs, A to C", false, 5, 1, 3, 0, 13, 5},
+      {"three pegs, selection where it lands", false, 5, 1, 3, 3, 17, 7},
+      {"four pegs, selection on the source", true, 5, 1, 4, 1, 19, 9},
+      {"four pegs, 36 disks, leftwards", true, 36, 2, 1, 2, 23, 29},
+      {"three pegs, 36 disks", false, 36, 1, 2, 0, 31, 37},
   };
   for (const auto& k : cases) {
+    const PegLayout& layout = layoutFor(k.four);
     PuzzleState s = towerOnA(k.n, k.four);
-    if (k.from != 1) moveTop(s, 1, k.from);
-    BoardPainter p(W, H), ref(W, H);
-    p.PB1Paint(s, k.four);
-    moveTop(s, k.from, k.to);
+    if (k.from != 1) moveTopDisk(s, 1, k.from, VacatedSlot::Keep);
+    BoardPainter p(W, H);
+    p.paintFull(s, layout);
+    moveTopDisk(s, k.from, k.to, VacatedSlot::Keep);
     s.PegSelected = k.selected != 0;
     s.SourcePeg = k.selected;
-    QImage screenImage = filled(W, H, kWhite);
+    QImage screenImage = filled(W, H, 0x00FF00);
     Canvas screen(&screenImage);
-    const int q = layoutFor(k.four).spacing(W);
-    const auto path = pathOf(s, k.from, k.to, q, k.stride);
-    int partial = 0;
+    const int slot = s.count(k.to);
+    const auto path = pathOf(s, k.from, k.to, layout.spacing(W), k.stride, k.riseStride);
     for (std::size_t i = 0; i < path.size(); ++i) {
-      const int slot = s.count(k.to);
-      const QRect r = p.DrawFrame(s, k.four, k.to, slot, path[i].x, path[i].h);
-      p.presentTo(screen, r);
-      if (r != QRect(0, 0, W, H)) ++partial;
-      PuzzleState fresh = s;
-      ref.PB1Paint(fresh, k.four);
-      ASSERT_EQ(ref.DrawFrame(fresh, k.four, k.to, slot, path[i].x, path[i].h), QRect(0, 0, W, H));
-      ASSERT_TRUE(SameImage(p.BackBuffer(), ref.BackBuffer())) << k.name << ", frame " << i;
+      p.DrawFrame(s, layout, k.to, slot, path[i].x, path[i].h);
+      p.presentTo(screen);
+      ASSERT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, layout, k.to, slot, path[i].x, path[i].h)))
+          << k.name << ", frame " << i;
       ASSERT_TRUE(SameImage(screenImage, p.BackBuffer())) << k.name << ", screen after frame " << i;
     }
-    EXPECT_EQ(partial, static_cast<int>(path.size()) - 1) << k.name;
   }
 }
 
-// Anything besides x and h changing between two frames makes the second one
-// a full frame.
-TEST(DrawFrame, AnyOtherChangeMakesTheNextFrameFull) {
+// Whatever changed since the last frame, the next one draws the board as it
+// now is: the same as a fresh painter given the same state and canvas
+// settings, and (where the change is visible at all) unlike the frame
+// without the change.
+TEST(DrawFrame, AFrameAfterAChangeShowsIt) {
   struct Args {
     PuzzleState s;
-    bool four;
+    const PegLayout* layout;
     int peg, slot;
   };
   const struct {
     const char* name;
+    bool visible;
     std::function<void(BoardPainter&, Args&)> change;
   } cases[] = {
-      {"full repaint", [](BoardPainter& p, Args& a) { p.PB1Paint(a.s, a.four); }},
-      {"drawing on the back canvas",
+      {"full repaint", false, [](BoardPainter& p, Args& a) { p.paintFull(a.s, *a.layout); }},
+      {"drawing on the back canvas", false,
        [](BoardPainter& p, Args&) {
          p.backCanvas().setBrushColor(0x00FF00);
          p.backCanvas().rectangle(10, 10, 300, 300);
        }},
-      {"pen colour", [](BoardPainter& p, Args&) { p.backCanvas().setPenColor(0x0000FF); }},
-      {"another disk moved", [](BoardPainter&, Args& a) { moveTop(a.s, 1, 2); }},
-      {"selection",
+      {"pen colour", true, [](BoardPainter& p, Args&) { p.backCanvas().setPenColor(0x0000FF); }},
+      {"another disk moved", true, [](BoardPainter&, Args& a) { moveTopDisk(a.s, 1, 2, VacatedSlot::Keep); }},
+      {"selection", true,
        [](BoardPainter&, Args& a) {
          a.s.PegSelected = true;
          a.s.SourcePeg = 1;
        }},
-      {"colour step", [](BoardPainter&, Args& a) { a.s.ColorStep = 20; }},
-      {"width step", [](BoardPainter&, Args& a) { a.s.DiskWidthStep = 9; }},
-      {"disk height", [](BoardPainter&, Args& a) { a.s.DiskHeight = 12; }},
-      {"disk count", [](BoardPainter&, Args& a) { a.s.DiskCount = 9; }},
-      {"layout", [](BoardPainter&, Args& a) { a.four = true; }},
-      {"moving disk",
+      {"colour step", true, [](BoardPainter&, Args& a) { a.s.ColorStep = 20; }},
+      {"width step", true, [](BoardPainter&, Args& a) { a.s.DiskWidthStep = 9; }},
+      {"disk height", true, [](BoardPainter&, Args& a) { a.s.DiskHeight = 12; }},
+      {"disk count", true, [](BoardPainter&, Args& a) { a.s.DiskCount = 9; }},
+      {"layout", true, [](BoardPainter&, Args& a) { a.layout = &kFourPegs; }},
+      {"moving disk", true,
        [](BoardPainter&, Args& a) {
          a.peg = 1;
          a.slot = 4;
        }},
   };
+  const Args start{fiveMovedToC(), &kThreePegs, 3, 1};
+  BoardPainter unchanged(W, H);
+  unchanged.paintFull(start.s, *start.layout);
+  unchanged.DrawFrame(start.s, *start.layout, start.peg, start.slot, 301, 130);
   for (const auto& k : cases) {
-    Args a{fiveMovedToC(), false, 3, 1};
     BoardPainter p(W, H);
-    p.PB1Paint(a.s, a.four);
-    p.DrawFrame(a.s, a.four, a.peg, a.slot, 300, 130);
-    Args b = a;
+    p.paintFull(start.s, *start.layout);
+    p.DrawFrame(start.s, *start.layout, start.peg, start.slot, 300, 130);
+    Args b = start;
     k.change(p, b);
-    EXPECT_EQ(p.DrawFrame(b.s, b.four, b.peg, b.slot, 301, 130), QRect(0, 0, W, H)) << k.name;
+    p.DrawFrame(b.s, *b.layout, b.peg, b.slot, 301, 130);
 
     BoardPainter ref(W, H);
-    Args c = a;
-    ref.PB1Paint(c.s, c.four);
+    Args c = start;
+    ref.paintFull(c.s, *c.layout);
     k.change(ref, c);
-    ref.DrawFrame(c.s, c.four, c.peg, c.slot, 301, 130);
+    ref.DrawFrame(c.s, *c.layout, c.peg, c.slot, 301, 130);
     EXPECT_TRUE(SameImage(p.BackBuffer(), ref.BackBuffer())) << k.name;
+    EXPECT_EQ(SameImage(p.BackBuffer(), unchanged.BackBuffer()), !k.visible) << k.name;
   }
 }
 
-// A slot beyond the peg's count displaces nothing, so moving it changes nothing.
-TEST(DrawFrame, NoDisplacedDiskMeansNothingToRedraw) {
-  PuzzleState s = fiveMovedToC();
-  BoardPainter p(W, H), ref(W, H);
-  p.PB1Paint(s, false);
-  p.DrawFrame(s, false, 3, 2, 300, 130);
-  EXPECT_TRUE(p.DrawFrame(s, false, 3, 2, 320, 140).isEmpty());
-  ref.PB1Paint(s, false);
-  ref.DrawFrame(s, false, 3, 2, 0, 0);
-  EXPECT_TRUE(SameImage(p.BackBuffer(), ref.BackBuffer()));
+// A slot beyond the peg's count displaces nothing: where it is told to be
+// makes no difference.
+TEST(DrawFrame, NoDisplacedDiskWhereTheSlotIsEmpty) {
+  const PuzzleState s = fiveMovedToC();
+  BoardPainter p(W, H);
+  p.paintFull(s, kThreePegs);
+  p.DrawFrame(s, kThreePegs, 3, 2, 320, 140);
+  EXPECT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, kThreePegs, 3, 2, 0, 0)));
 }
 
-TEST(BoardPainter, PresentCopiesTheBackBufferOrAPartOfIt) {
-  PuzzleState s = towerOnA(5, false);
+TEST(BoardPainter, PresentCopiesTheWholeBackBufferToTheTopLeftCorner) {
   BoardPainter p(W, H);
-  p.PB1Paint(s, false);
-  QImage screenImage = filled(W, H, 0x00FF00);
+  p.paintFull(towerOnA(5, false), kThreePegs);
+  QImage screenImage = filled(W + 30, H + 20, 0x00FF00);
   Canvas screen(&screenImage);
-  p.presentTo(screen, QRect(100, 500, 50, 60));
-  EXPECT_TRUE(SameImage(screenImage.copy(100, 500, 50, 60), p.BackBuffer().copy(100, 500, 50, 60)));
-  EXPECT_TRUE(SameImage(screenImage, filled(W, H, 0x00FF00), QRect(100, 500, 50, 60)));
   p.presentTo(screen);
-  EXPECT_TRUE(SameImage(screenImage, p.BackBuffer()));
+  EXPECT_TRUE(SameImage(screenImage.copy(0, 0, W, H), p.BackBuffer()));
+  EXPECT_TRUE(SameImage(screenImage, filled(W + 30, H + 20, 0x00FF00), QRect(0, 0, W, H)));
+}
+
+// --- Peg letters ----------------------------------------------------------
+
+// Whether a pixel lies between white and 0xC00000 (text of that colour,
+// smoothed or not, on the white field).
+bool whiteToRed(unsigned rgb) { return qRed(rgb) >= 0xC0 && qGreen(rgb) == qBlue(rgb); }
+
+// The letters take the window-text colour the painter is made with, in a
+// full repaint and in a frame alike; the default colour is black.
+TEST(BoardPainter, LettersTakeTheWindowTextColour) {
+  const PuzzleState s = towerOnA(5, false);
+  BoardPainter red(W, H, 96, 0xC00000), plain(W, H);
+  for (const bool frame : {false, true}) {
+    for (BoardPainter* p : {&red, &plain}) {
+      if (frame)
+        p->DrawFrame(s, kThreePegs, 1, 5, 600, 300);
+      else
+        p->paintFull(s, kThreePegs);
+    }
+    // The letter A's cell on the stock three-peg board.
+    const QFontMetrics fm(red.backCanvas().font());
+    const QRect cell(196, 589, fm.horizontalAdvance(QChar('A')), fm.height());
+    int redInk = 0, notRed = 0, plainBlack = 0, plainColoured = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const unsigned r = rgbAt(red.BackBuffer(), x, y), b = rgbAt(plain.BackBuffer(), x, y);
+        if (!whiteToRed(r)) ++notRed;
+        if (whiteToRed(r) && qGreen(r) < 0x40) ++redInk;
+        if (qGray(b) < 0x40) ++plainBlack;
+        if (qRed(b) != qGreen(b) || qGreen(b) != qBlue(b)) ++plainColoured;
+      }
+    const char* what = frame ? "frame" : "full repaint";
+    EXPECT_GT(redInk, 10) << what << ": strong red ink";
+    EXPECT_EQ(notRed, 0) << what << ": ink other than the text colour (black)";
+    EXPECT_GT(plainBlack, 10) << what << ": black ink of the default painter";
+    EXPECT_EQ(plainColoured, 0) << what << ": coloured ink of the default painter";
+  }
 }
 
 // --- Direct playback ------------------------------------------------------
@@ -529,29 +579,29 @@ TEST(DirectPlayback, EraseAndDrawLeaveWhatARepaintShows) {
       {"three pegs, onto a disk", false, 5, 1, 2, true},
   };
   for (const auto& k : cases) {
+    const PegLayout& layout = layoutFor(k.four);
     PuzzleState s = towerOnA(k.n, k.four);
     if (k.prepare) {
-      moveTop(s, 1, 3);  // n to C
-      moveTop(s, 1, k.to);  // n - 1 to `to`
-      moveTop(s, 3, 1);  // n back onto A
+      moveTopDisk(s, 1, 3, VacatedSlot::Keep);     // n to C
+      moveTopDisk(s, 1, k.to, VacatedSlot::Keep);  // n - 1 to `to`
+      moveTopDisk(s, 3, 1, VacatedSlot::Keep);     // n back onto A
     }
     BoardPainter before(W, H);
-    before.PB1Paint(s, k.four);
+    before.paintFull(s, layout);
     QImage screenImage = filled(W, H, kWhite);
     Canvas screen(&screenImage);
     before.presentTo(screen);
 
     const int fc = s.count(k.from), tc = s.count(k.to);
-    const int d = s.peg(k.from)[static_cast<unsigned>(fc)];
-    moveTop(s, k.from, k.to);
-    const int baseLine = H - kBaseOffset;
-    eraseSlot(screen, before.eraserStrip(k.four), k.four, W, baseLine, s.DiskHeight, k.from, fc);
-    drawDiskInSlot(screen, k.four, W, baseLine, s.DiskHeight, s.DiskWidthStep, s.ColorStep, k.to, tc + 1, d);
+    const int d = moveTopDisk(s, k.from, k.to, VacatedSlot::Keep);
+    const BoardGeometry g(s, layout, W, H);
+    eraseSlot(screen, before.eraserStrip(layout), g, k.from, fc);
+    drawDiskInSlot(screen, g, s.ColorStep, k.to, tc + 1, d);
     EXPECT_EQ(screen.penColor(), kBlack) << k.name;
     EXPECT_EQ(screen.penWidth(), 1) << k.name;
 
     BoardPainter after(W, H);
-    after.PB1Paint(s, k.four);
+    after.paintFull(s, layout);
     EXPECT_TRUE(SameImage(screenImage, after.BackBuffer())) << k.name;
   }
 }
@@ -562,7 +612,8 @@ TEST(DirectPlayback, EraseCoversTheSlotAndOneRowEitherSide) {
   BoardPainter p(W, H);
   QImage screenImage = filled(W, H, 0xFF0000);
   Canvas screen(&screenImage);
-  eraseSlot(screen, p.EraserStrip3(), false, W, 564, 14, 2, 3);  // rows 521..535, columns 306..507
+  const BoardGeometry g(kThreePegs, W, H, 14, 0);       // base line 564, DH 14
+  eraseSlot(screen, p.EraserStrip3(), g, 2, 3);  // rows 521..535, columns 306..507
   EXPECT_TRUE(ImageIs(screenImage, [](int x, int y) {
     if (x < 306 || x > 507 || y < 521 || y > 535) return 0xFF0000u;
     if (x == 402 || x == 410) return kBlack;

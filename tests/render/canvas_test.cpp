@@ -25,6 +25,7 @@ TEST(Canvas, NewCanvasDrawsBlackOnePixelPenAndWhiteBrush) {
   EXPECT_EQ(c.penWidth(), 1);
   EXPECT_EQ(c.brushColor(), kWhite);
   EXPECT_FALSE(c.brushClear());
+  EXPECT_EQ(c.textColor(), kBlack);
   c.rectangle(2, 2, 9, 9);
   EXPECT_TRUE(ImageIs(img, [](int x, int y) {
     if (onOutline(x, y, 2, 2, 9, 9)) return kBlack;
@@ -416,22 +417,6 @@ TEST(Canvas, RoundRectKeepsTheExclusiveEdgesAndRoundsItsCorners) {
   EXPECT_TRUE(RegionIs(img, QRect(60, 0, 1, 50), kWhite));
   for (const QPoint p : {QPoint(10, 10), QPoint(59, 10), QPoint(10, 39), QPoint(59, 39)})
     EXPECT_EQ(rgbAt(img, p.x(), p.y()), kWhite) << p.x() << "," << p.y();
-}
-
-TEST(Canvas, RevisionGrowsWithEveryDrawingAndStateChange) {
-  QImage img = filled(4, 4, kWhite);
-  Canvas c(&img);
-  const std::function<void(Canvas&)> steps[] = {
-      [](Canvas& k) { k.setPenColor(kRed); },   [](Canvas& k) { k.setPenWidth(2); },
-      [](Canvas& k) { k.setBrushClear(); },     [](Canvas& k) { k.setBrushColor(kRed); },
-      [](Canvas& k) { k.rectangle(0, 0, 2, 2); }, [](Canvas& k) { k.setClip(QRect(0, 0, 1, 1)); },
-      [&](Canvas& k) { k.draw(0, 0, img); },
-  };
-  for (const auto& step : steps) {
-    const auto before = c.revision();
-    step(c);
-    EXPECT_GT(c.revision(), before);
-  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/constants.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
+#include "core/tower.h"
 
 namespace hanoi::test {
 
@@ -74,25 +76,17 @@ inline bool anyDark(const QImage& img, const QRect& r) {
   return false;
 }
 
-// The state right after a reset with n disks: the tower on peg A.
-inline PuzzleState towerOnA(int n, bool fourPegs) {
+// The state right after a reset with n disks on a board `height` pixels high:
+// the tower on peg A and the derived values as the reset sets them.
+inline PuzzleState towerOnA(int n, bool fourPegs, int height = kStockBoardHeight) {
+  const PegLayout& layout = layoutFor(fourPegs);
   PuzzleState s;
+  placeTower(s, layout.pegs, n);
   s.DiskCount = n;
-  s.DiskWidthStep = layoutFor(fourPegs).w0 / (n + 3);
   s.ColorStep = 255 / (n + 2);
-  s.PegTable[0][0] = n;
-  for (int k = 1; k <= n; ++k) s.PegTable[0][static_cast<unsigned>(k)] = k;
+  s.DiskWidthStep = layout.w0 / (n + 3);
+  s.DiskHeight = diskHeightFor(n, height);
   return s;
-}
-
-// Moves the top disk as a solver move does: the vacated slot keeps its value.
-inline void moveTop(PuzzleState& s, int from, int to) {
-  auto& f = s.peg(from);
-  auto& t = s.peg(to);
-  const int d = f[static_cast<unsigned>(f[0])];
-  t[static_cast<unsigned>(t[0] + 1)] = d;
-  --f[0];
-  ++t[0];
 }
 
 }  // namespace hanoi::test
