@@ -1,0 +1,169 @@
+// A few thousand random events on the real window, runs included: afterwards
+// the puzzle must still be consistent. The seed is printed; HANOI_INPUT_SEED
+// replays one.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <iostream>
+#include <random>
+
+#include "core/stats_text.h"
+#include "core/general_format.h"
+#include "gui_fixture.h"
+
+namespace hanoi::test {
+namespace {
+
+class RandomInput : public WindowTest {
+ protected:
+  std::mt19937 rng;
+  int inRun = 0;  // events sent from inside a run's message passes
+
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+  QString randomText() {
+    static const QString texts[] = {QString(), QStringLiteral("-3"), QStringLiteral("99999999999999999999"),
+                                    QStringLiteral("abc"), QStringLiteral("Диски"), QStringLiteral("4"),
+                                    QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("36"),
+                                    QStringLiteral(" 7"), QStringLiteral("\u00e9\u4e2d"), QStringLiteral("3")};
+    return texts[pick(static_cast<int>(std::size(texts)))];
+  }
+
+  void clickSomewhere() {
+    const QPoint at(pick(w().width()), pick(w().height()));
+    QWidget* target = w().childAt(at);
+    if (target == nullptr) target = &w();
+    const Qt::MouseButton button = pick(4) == 0 ? Qt::MiddleButton : Qt::LeftButton;
+    QTest::mouseClick(target, button, {}, target->mapFrom(&w(), at));
+  }
+
+  void pressKey() {
+    static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Left,
+                                   Qt::Key_Right,    Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                   Qt::Key_Space,    Qt::Key_Return,  Qt::Key_A,    Qt::Key_C,     Qt::Key_O,
+                                   Qt::Key_1,        Qt::Key_5,       Qt::Key_9};
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != &w()) target = &w();
+    QTest::keyClick(target, keys[pick(static_cast<int>(std::size(keys)))]);
+  }
+
+  void typeIntoField() {
+    QLineEdit* field = pick(2) == 0 ? w().diskCountEdit : w().delayEdit;
+    field->setFocus();
+    field->selectAll();
+    const QString text = randomText();
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Backspace);
+      return;
+    }
+    // One key press per character, non-Latin ones included.
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &press);
+      QApplication::sendEvent(field, &release);
+    }
+  }
+
+  void paste() {
+    if (pick(2) == 0) QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QWidget* targets[] = {w().hintMemo, w().diskCountEdit, w().delayEdit};
+    QWidget* target = targets[pick(3)];
+    target->setFocus();
+    if (pick(2) == 0)
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    else
+      QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+  }
+
+  void randomEvent() {
+    switch (pick(10)) {
+      case 0: case 1: case 2: clickSomewhere(); break;
+      case 3: case 4: pressKey(); break;
+      case 5: typeIntoField(); break;
+      case 6: paste(); break;
+      case 7: QTest::mouseClick(w().solveButton, Qt::LeftButton); break;
+      case 8: QTest::mouseClick(pick(2) ? w().fourPegsRadio : w().threePegsRadio, Qt::LeftButton); break;
+      case 9: QTest::mouseClick(w().showListCheck, Qt::LeftButton); break;
+    }
+  }
+
+  void expectConsistent() {
+    const PuzzleState& st = s();
+    const int pegs = w().fourPegsRadio->isChecked() ? 4 : 3;
+    int disks = 0;
+    for (int p = 1; p <= pegs; ++p) {
+      const int c = st.count(p);
+      ASSERT_GE(c, 0);
+      ASSERT_LE(c, st.DiskCount);
+      for (int k = 1; k <= c; ++k) {
+        const int d = st.peg(p)[static_cast<unsigned>(k)];
+        ASSERT_GE(d, 1);
+        ASSERT_LE(d, st.DiskCount);
+        if (k > 1) {
+          ASSERT_GT(d, st.peg(p)[static_cast<unsigned>(k - 1)]) << "peg " << p << " slot " << k;
+        }
+      }
+      disks += c;
+    }
+    EXPECT_EQ(disks, st.DiskCount);
+    EXPECT_TRUE(st.SolverIdle());
+    EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+    const std::string sep = localeDecimalSeparator();
+    EXPECT_EQ(w().minStepsLabel->text().toStdString(), minStepsText(st.MinMoves, sep));
+    EXPECT_EQ(st.MinMoves, minMovesFor(st.DiskCount, pegs == 4));
+  }
+};
+
+TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
+  unsigned seed = std::random_device{}();
+  if (const QByteArray env = qgetenv("HANOI_INPUT_SEED"); !env.isEmpty()) seed = env.toUInt();
+  std::cout << "random input seed: " << seed << " (replay with HANOI_INPUT_SEED=" << seed << ")" << std::endl;
+  RecordProperty("seed", std::to_string(seed));
+  rng.seed(seed);
+
+  // Inside a run: a few events per message pass, and the run is stopped soon.
+  int passes = 0;
+  w().setPumpHook([&] {
+    ++passes;
+    if (passes % 40 == 0 || pick(8) == 0) {
+      QTest::mouseClick(pick(3) == 0 ? w().resetButton : w().solveButton, Qt::LeftButton);
+      return;
+    }
+    if (pick(3) == 0) {
+      ++inRun;
+      randomEvent();
+    }
+  });
+  for (int i = 0; i < 2000; ++i) {
+    passes = 0;
+    // Animated moves and paused moves are slow by design (a second or so per
+    // move): the events choose among fast runs only.
+    w().animateCheck->setChecked(false);
+    w().delayEdit->setText(QStringLiteral("0"));
+    randomEvent();
+    QCoreApplication::processEvents();
+    if (HasFatalFailure()) return;
+  }
+  QCoreApplication::processEvents();
+  expectConsistent();
+  EXPECT_GT(inRun, 0);
+
+  // One move by hand from the settled board: the step and per-cent labels follow it.
+  w().setPumpHook({});
+  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  boardClick(203);
+  boardClick(406);
+  EXPECT_EQ(w().stepsLabel->text().toStdString(), stepsText(s().MoveCount));
+  EXPECT_EQ(w().percentLabel->text().toStdString(),
+            percentText(s().MoveCount, s().MinMoves, localeDecimalSeparator()));
+  expectConsistent();
+}
+
+}  // namespace
+}  // namespace hanoi::test
