@@ -1,8 +1,12 @@
 #include "core/decimal_digits.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace hanoi {
 
@@ -12,7 +16,7 @@ namespace {
 constexpr int kMaxExactDigits = 767;
 
 // The first `count` significant digits of `magnitude`, correctly rounded from
-// its exact value; with kMaxExactDigits they are the exact expansion itself.
+// its exact value; exact digits followed by zeros once `count` covers them all.
 // std::to_chars is exact and, unlike printf, ignores the locale.
 DecimalDigits printDigits(double magnitude, int count) {
   std::array<char, kMaxExactDigits + 16> buf;
@@ -30,6 +34,13 @@ DecimalDigits printDigits(double magnitude, int count) {
   return d;
 }
 
+// The power of two of the lowest set bit of `magnitude`.
+int lowestBit(double magnitude) {
+  int exponent = 0;
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+  return exponent - 53 + std::countr_zero(mantissa);
+}
+
 }  // namespace
 
 DecimalDigits roundSignificant(double magnitude, int precision, int guardDigits) {
@@ -37,8 +48,13 @@ DecimalDigits roundSignificant(double magnitude, int precision, int guardDigits)
   DecimalDigits d = printDigits(magnitude, precision + guardDigits);
   // Rounding at the last guard digit can reach the first dropped digit only
   // through a run of nines, which it leaves as zeros; zeros may also be exact.
-  // Only then is the whole exact expansion needed to know the dropped digit.
-  if (d.digits.find_first_not_of('0', kept + 1) == std::string::npos) d = printDigits(magnitude, kMaxExactDigits);
+  // Only then is the exact expansion needed to know the dropped digit. It ends
+  // at the place of the lowest set bit (2^-k = 5^k / 10^k has its last digit at
+  // 10^-k), and the printed exponent is never below the true one.
+  if (d.digits.find_first_not_of('0', kept + 1) == std::string::npos) {
+    const int exactDigits = d.exponent + 1 - std::min(lowestBit(magnitude), 0);
+    d = printDigits(magnitude, std::clamp(exactDigits, precision + 1, kMaxExactDigits));
+  }
 
   const bool up = d.digits[kept] >= '5';
   d.digits.resize(kept);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <string>
 
 namespace hanoi {
 namespace {
@@ -31,6 +34,7 @@ const DigitsCase kCases[] = {
     {2.00005e20, 5, "20001", 20, "exact integer tie at P = 5"},
     {9.95e210, 2, "99", 210, "exact 9.9499..: no carry to 1E211"},
     {1e23, 16, "9999999999999999", 22, "exact 99999999999999991611392"},
+    {2.5e-300, 1, "2", -300, "exact 2.4999..: its expansion has 749 digits"},
     {std::numeric_limits<double>::denorm_min(), 4, "4941", -324, "smallest subnormal"},
     {DBL_MIN - std::numeric_limits<double>::denorm_min(), 17, "22250738585072009", -308,
      "largest subnormal: 767 significant digits"},
@@ -60,6 +64,28 @@ TEST_P(RoundSignificantTable, SameResultWhateverTheGuardDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RoundSignificantTable, ::testing::ValuesIn(kCases));
+
+// Near-ties of every magnitude: decimal texts d.dd..5 read as doubles land just
+// above or below the tie. Printing 767 - P guard digits gives the whole exact
+// expansion at once, so it is the reference for the default and for 1 guard digit.
+TEST(RoundSignificant, NearTiesAgreeWithTheWholeExpansion) {
+  std::mt19937 gen(20240611);
+  std::uniform_int_distribution<int> digit(0, 9), exponent(-320, 300), precision(1, 17);
+  for (int i = 0; i < 2000; ++i) {
+    const int p = precision(gen);
+    std::string text = std::to_string(1 + digit(gen) % 9) + ".";
+    for (int k = 1; k < p; ++k) text += std::to_string(digit(gen));
+    text += "5e" + std::to_string(exponent(gen));
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(value > 0.0)) continue;  // below the smallest subnormal
+    const DecimalDigits exact = roundSignificant(value, p, 767 - p);
+    for (const int guard : {kGuardDigits, 1}) {
+      const DecimalDigits d = roundSignificant(value, p, guard);
+      EXPECT_EQ(d.digits, exact.digits) << text << " P " << p << " guard " << guard;
+      EXPECT_EQ(d.exponent, exact.exponent) << text << " P " << p << " guard " << guard;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace hanoi
