@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
-for b in "$root"/build/bench/bench_painter "$root"/build/bench/bench_solver; do
+for b in "$root"/build/bench/bench_painter "$root"/build/bench/bench_solver "$root"/build/bench/bench_format; do
   [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"
 done
 dir=$(mktemp -d); xvfb_pid=""

@@ -2,55 +2,18 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "core/decimal_digits.h"
 
 namespace hanoi {
 
 namespace {
 
-// 17 significant digits identify every double; rounding to fewer digits is then
-// done on this digit string, so that only the first dropped digit decides.
-constexpr int kExactDigits = 17;
-
-struct Decimal {
-  std::string digits;  // significant digits, first one non-zero, no trailing zeros
-  int exponent = 0;    // power of ten of the first digit
-};
-
-Decimal roundedDigits(double magnitude, int precision) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, magnitude);
-  // buf: d.dddddddddddddddde[+-]XX
-  Decimal d;
-  d.digits.push_back(buf[0]);
-  const char* p = buf + 2;
-  while (*p != 'e') d.digits.push_back(*p++);
-  d.exponent = std::atoi(p + 1);
-
-  if (precision < kExactDigits) {
-    const bool up = d.digits[static_cast<std::size_t>(precision)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(precision));
-    if (up) {
-      int i = precision - 1;
-      while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-        d.digits[static_cast<std::size_t>(i)] = '0';
-        --i;
-      }
-      if (i >= 0) {
-        ++d.digits[static_cast<std::size_t>(i)];
-      } else {
-        // Carry out of the first digit: 9.99.. becomes 10.
-        d.digits.insert(d.digits.begin(), '1');
-        d.digits.pop_back();
-        ++d.exponent;
-      }
-    }
-  }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
+// The run-time library writes at most 17 significant digits, enough to tell
+// every double apart.
+constexpr int kMaxPrecision = 17;
 
 }  // namespace
 
@@ -60,9 +23,9 @@ std::string formatGeneral(double value, int precision, int expDigits, const std:
   if (value == 0.0) return "0";  // -0.0 as well
 
   if (precision < 1) precision = 1;
-  if (precision > kExactDigits) precision = kExactDigits;
+  if (precision > kMaxPrecision) precision = kMaxPrecision;
 
-  const Decimal d = roundedDigits(std::fabs(value), precision);
+  const DecimalDigits d = roundSignificant(std::fabs(value), precision);
   const int kept = static_cast<int>(d.digits.size());
   std::string out = value < 0 ? "-" : "";
 

@@ -69,6 +69,25 @@ const FormatCase kCases[] = {
     {1e-300, 4, 2, "1E-300", "three-digit exponent"},
     {DBL_MAX, 4, 2, "1.798E308", "largest double"},
     {std::numeric_limits<double>::denorm_min(), 4, 2, "4.941E-324", "smallest subnormal"},
+    // Rounded from the exact binary value, not from 17 digits of it.
+    {0.105, 2, 2, "0.1", "exact 0.10499..96: dropped digit 4"},
+    {10.14715, 6, 2, "10.1471", "exact 10.14714999..89"},
+    {0.5, 1, 2, "0.5", "one exact digit: nothing dropped"},
+    {1.5, 1, 2, "2", "exact tie rounds up"},
+    {0.375, 2, 2, "0.38", "exact tie below one"},
+    {-0.125, 2, 2, "-0.13", "negative exact tie rounds away from zero"},
+    {std::nextafter(0.125, 0.0), 2, 2, "0.12", "just below a tie"},
+    {std::nextafter(2.5, 0.0), 1, 2, "2", "just below a tie"},
+    {-std::nextafter(1.5, 0.0), 1, 2, "-1", "negative, just below a tie"},
+    {0.99999999999999989, 15, 0, "1", "fifteen nines carry into a new digit"},
+    {0.99999999999999989, 16, 0, "0.9999999999999999", "..98|8: the carry stops"},
+    {1.2345e-10, 4, 2, "1.234E-10", "tiny: exact 1.23449999.."},
+    {2.5e-300, 1, 2, "2E-300", "tiny: exact 2.4999.."},
+    {1.5e200, 1, 2, "1E200", "large: exact 1.4999.."},
+    {9.95e210, 2, 2, "9.9E210", "large: 17 digits would carry to 1E211"},
+    {-6.0005e222, 4, 2, "-6E222", "large negative: exact 6.00049.."},
+    {2.00005e20, 5, 2, "2.0001E20", "large exact integer tie"},
+    {1e22, 1, 2, "1E22", "large value that is exact"},
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
