@@ -1,17 +1,17 @@
 #include "move_list_file.h"
 
+#include "file_replace.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
-#include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace hanoi {
 namespace {
@@ -126,33 +126,30 @@ QString systemReason(int err) {
 
 enum class Failure { Create, Write };
 
-QString failureMessage(Failure what, const QString& fileName, int err) {
+QString failureMessage(Failure what, const QString& fileName, const QString& reason) {
   const QString head = what == Failure::Create ? QStringLiteral("Не удаётся создать файл \"")
                                                : QStringLiteral("Ошибка записи в файл \"");
-  return head + QFileInfo(fileName).absoluteFilePath() + QStringLiteral("\".\n") + systemReason(err);
+  return head + QFileInfo(fileName).absoluteFilePath() + QStringLiteral("\".\n") + reason;
 }
 
-class FdGuard {
- public:
-  explicit FdGuard(int fd) : fd_(fd) {}
-  ~FdGuard() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FdGuard(const FdGuard&) = delete;
-  FdGuard& operator=(const FdGuard&) = delete;
-  int get() const { return fd_; }
-  // Closes now and reports the errno of a failed close (0 if none): a
-  // network file system may report a failed write only here.
-  int close() {
-    const int rc = ::close(fd_);
-    fd_ = -1;
-    // On Linux the descriptor is gone even after EINTR; that is no write error.
-    return (rc != 0 && errno != EINTR) ? errno : 0;
-  }
+QString failureMessage(Failure what, const QString& fileName, int err) {
+  return failureMessage(what, fileName, systemReason(err));
+}
 
- private:
-  int fd_;
-};
+// The reasons the system has no text of its own for.
+QString reasonText(const ReplaceOutcome& outcome) {
+  switch (outcome.cause) {
+    case ReplaceCause::LockedByOther:
+      return QStringLiteral("Файл открыт и заблокирован другой программой");
+    case ReplaceCause::SymbolicLink:
+      return QStringLiteral("Это символическая ссылка, а не обычный файл");
+    case ReplaceCause::NotRegularFile:
+      return QStringLiteral("Это не обычный файл");
+    case ReplaceCause::System:
+      break;
+  }
+  return systemReason(outcome.err);
+}
 
 }  // namespace
 
@@ -201,38 +198,16 @@ QString saveMoveList(const std::vector<std::string>& entries, const QString& fil
   try {
     const QByteArray bytes = encodeMoveList(entries, codeset);
     const QByteArray path = QFile::encodeName(fileName);
-    // open() would stop at an embedded NUL and write some other file.
+    // The system calls would stop at an embedded NUL and reach some other file.
     if (path.contains('\0')) return failureMessage(Failure::Create, fileName, EINVAL);
-
-    int fd;
-    do {
-      fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return failureMessage(Failure::Create, fileName, errno);
-    FdGuard file(fd);
-
-    // Keeps other programs that lock the file out while it is incomplete. A file
-    // system without locks is no reason to lose the list, so a refusal other
-    // than an interruption is let pass.
-    while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-
-    const char* p = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-      const ssize_t n = ::write(file.get(), p, left);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return failureMessage(Failure::Write, fileName, errno);
-      }
-      if (n == 0) return failureMessage(Failure::Write, fileName, EIO);
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
-    if (const int err = file.close(); err != 0) return failureMessage(Failure::Write, fileName, err);
-    return {};
+    const ReplaceOutcome outcome =
+        replaceFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (outcome.ok()) return {};
+    return failureMessage(outcome.failure == ReplaceFailure::Create ? Failure::Create : Failure::Write, fileName,
+                          reasonText(outcome));
   } catch (...) {
-    // Only running out of memory can throw here; the guard has closed the file.
+    // Only running out of memory can throw here; the files are closed and the
+    // new one removed by then.
     try {
       return failureMessage(Failure::Create, fileName, ENOMEM);
     } catch (...) {

@@ -19,9 +19,10 @@ QByteArray encodeMoveList(const std::vector<std::string>& entries, const std::st
 std::string localeCodeset();
 
 // Writes the entries to `fileName` (created or replaced) in the locale's
-// character set, in one piece, holding an exclusive lock while writing.
-// Returns an empty string on success, otherwise the message for the user: the
-// file's full path and the system's reason.
+// character set, in one piece, without ever waiting (see replaceFile): the old
+// file stays whole until the new content is complete. Returns an empty string
+// on success, otherwise the message for the user: the file's full path and the
+// reason (the system's text, or one of ours where the system has none).
 QString saveMoveList(const std::vector<std::string>& entries,
                      const QString& fileName = QString::fromLatin1(kMoveListFileName));
 

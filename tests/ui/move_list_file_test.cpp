@@ -1,5 +1,7 @@
 #include "ui/move_list_file.h"
 
+#include "file_faults.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,16 +10,16 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +116,13 @@ class UmaskScope {
 QString createFailure(const QString& absPath, int err) {
   return QStringLiteral("Не удаётся создать файл \"") + absPath + QStringLiteral("\".\n") +
          QString::fromLocal8Bit(std::strerror(err));
+}
+
+constexpr const char* kCreate = "Не удаётся создать файл \"";
+constexpr const char* kWrite = "Ошибка записи в файл \"";
+
+QString failure(const char* head, const QString& absPath, const QString& reason) {
+  return QString::fromUtf8(head) + absPath + QStringLiteral("\".\n") + reason;
 }
 
 // ---------------------------------------------------------------- encoding
@@ -276,21 +285,22 @@ TEST_F(MoveListSave, NewFileIsReadableAndWritableByAllLessUmask) {
   }
 }
 
-TEST_F(MoveListSave, WaitsWhileAnotherHolderLocksTheFile) {
+TEST_F(MoveListSave, ReplacingKeepsTheModeAndLeavesNoOtherFile) {
   const QString file = path(QStringLiteral("xxx.xxx"));
-  writeFile(file, "");
-  const int other = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::flock(other, LOCK_EX), 0);
-
-  auto saving = std::async(std::launch::async, [&] { return saveMoveList(kTwoEntries, file, "CP1251"); });
-  const bool finishedWhileLocked = saving.wait_for(std::chrono::milliseconds(300)) == std::future_status::ready;
-  ::flock(other, LOCK_UN);
-  ::close(other);
-
-  EXPECT_FALSE(finishedWhileLocked);
-  EXPECT_EQ(saving.get(), QString());
-  EXPECT_EQ(readFile(file), kTwoEntriesCp1251);
+  for (const mode_t mode : {mode_t{0640}, mode_t{0604}, mode_t{0600}}) {
+    SCOPED_TRACE(mode);
+    writeFile(file, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+    {
+      UmaskScope mask(0077);
+      ASSERT_EQ(saveMoveList(kTwoEntries, file, "CP1251"), QString());
+    }
+    EXPECT_EQ(readFile(file), kTwoEntriesCp1251);
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(test::folderNames(dir_.path()), QStringList{QStringLiteral("xxx.xxx")});
+  }
 }
 
 // ---------------------------------------------------------------- failures
@@ -360,13 +370,120 @@ TEST_F(MoveListSaveFailure, PermissionDeniedNamesFullPathAndReason) {
   ::chmod(lockedName.constData(), 0755);  // so the temporary folder can go
 }
 
-TEST_F(MoveListSaveFailure, FullDiskGivesWriteErrorMessage) {
-  const QString full = QStringLiteral("/dev/full");
-  if (!QFileInfo::exists(full)) GTEST_SKIP() << "no /dev/full here";
-  EXPECT_EQ(saveMoveList(kTwoEntries, full, "UTF-8"),
-            QStringLiteral("Ошибка записи в файл \"/dev/full\".\n") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
-  // Nothing to write, nothing to fail.
-  EXPECT_EQ(saveMoveList({}, full, "UTF-8"), QString());
+TEST_F(MoveListSaveFailure, AFileAnotherProcessLocksIsRefusedAtOnceAndKeptWhole) {
+  const QString file = path(QStringLiteral("xxx.xxx"));
+  writeFile(file, "old content\r\n");
+  test::LockHolder other(file);
+  ASSERT_TRUE(other.ok());
+  const QString result = saveMoveList(kTwoEntries, file, "UTF-8");
+  // Returned while the other process still holds its lock: no waiting for it.
+  EXPECT_TRUE(other.stillHolding());
+  EXPECT_EQ(result, failure(kCreate, file, QStringLiteral("Файл открыт и заблокирован другой программой")));
+  EXPECT_EQ(readFile(file), "old content\r\n");
+  EXPECT_EQ(test::folderNames(dir_.path()), QStringList{QStringLiteral("xxx.xxx")});
+}
+
+TEST_F(MoveListSaveFailure, APipeSocketOrDeviceIsRefusedWithoutWaitingOrWriting) {
+  const QString notRegular = QStringLiteral("Это не обычный файл");
+  {
+    SCOPED_TRACE("a pipe nobody reads");
+    const QString fifo = path(QStringLiteral("fifo"));
+    test::FifoWatchdog watchdog(fifo);
+    ASSERT_TRUE(watchdog.ok());
+    EXPECT_EQ(saveMoveList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, notRegular));
+    EXPECT_FALSE(watchdog.hadToUnblock());
+  }
+  {
+    SCOPED_TRACE("a pipe with a reader gets nothing");
+    const QString fifo = path(QStringLiteral("read-fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(saveMoveList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, notRegular));
+    char c;
+    EXPECT_EQ(::read(reader, &c, 1), 0);  // no writer ever opened it
+    ::close(reader);
+  }
+  {
+    SCOPED_TRACE("a socket");
+    const QString socketPath = path(QStringLiteral("socket"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<size_t>(name.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    EXPECT_EQ(saveMoveList(kTwoEntries, socketPath, "UTF-8"), failure(kCreate, socketPath, notRegular));
+    ::close(fd);
+  }
+  for (const char* device : {"/dev/null", "/dev/full"}) {
+    SCOPED_TRACE(device);
+    if (!QFileInfo::exists(QString::fromLatin1(device))) continue;
+    EXPECT_EQ(saveMoveList(kTwoEntries, QString::fromLatin1(device), "UTF-8"),
+              failure(kCreate, QString::fromLatin1(device), notRegular));
+  }
+  EXPECT_EQ(test::folderNames(dir_.path()),
+            (QStringList{QStringLiteral("fifo"), QStringLiteral("read-fifo"), QStringLiteral("socket")}));
+}
+
+TEST_F(MoveListSaveFailure, ASymbolicLinkIsRefusedAndNotFollowed) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString target = elsewhere.filePath(QStringLiteral("target"));
+  writeFile(target, "someone else's\n");
+  const QString missing = elsewhere.filePath(QStringLiteral("missing"));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+
+  const QString link = QStringLiteral("Это символическая ссылка, а не обычный файл");
+  const struct {
+    const char* what;
+    QString pointsTo;
+  } cases[] = {
+      {"to a file outside the folder", target},
+      {"dangling", missing},
+      {"to a folder", path(QStringLiteral("folder"))},
+      {"to a device", QStringLiteral("/dev/null")},
+      {"to itself", path(QStringLiteral("xxx.xxx"))},
+  };
+  const QString file = path(QStringLiteral("xxx.xxx"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    ASSERT_EQ(::symlink(QFile::encodeName(c.pointsTo).constData(), QFile::encodeName(file).constData()), 0);
+    EXPECT_EQ(saveMoveList(kTwoEntries, file, "UTF-8"), failure(kCreate, file, link));
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), QFileInfo(c.pointsTo).absoluteFilePath());
+  }
+  EXPECT_EQ(readFile(target), "someone else's\n");
+  EXPECT_FALSE(QFileInfo::exists(missing));
+  EXPECT_EQ(test::folderNames(elsewhere.path()), QStringList{QStringLiteral("target")});
+  EXPECT_EQ(test::folderNames(path(QStringLiteral("folder"))), QStringList{});
+  EXPECT_EQ(test::folderNames(dir_.path()), (QStringList{QStringLiteral("folder"), QStringLiteral("xxx.xxx")}));
+}
+
+TEST_F(MoveListSaveFailure, AWriteFailingPartWayKeepsTheOldFileWhole) {
+  const QString old = path(QStringLiteral("xxx.xxx"));
+  const std::string oldContent = std::string(100, 'x') + "\r\n";
+  writeFile(old, oldContent);
+  const QString fresh = path(QStringLiteral("fresh"));
+  const QString tooBig = failure(kWrite, old, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  {
+    // Room for the first few bytes of the new content only.
+    test::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_EQ(saveMoveList(kTwoEntries, old, "UTF-8"), tooBig);
+    EXPECT_EQ(saveMoveList(kTwoEntries, fresh, "UTF-8"),
+              failure(kWrite, fresh, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    // What fits is written in full.
+    EXPECT_EQ(saveMoveList({"1\tA B"}, path(QStringLiteral("small")), "ANSI_X3.4-1968"), QString());
+  }
+  EXPECT_EQ(readFile(old), oldContent);
+  EXPECT_EQ(readFile(path(QStringLiteral("small"))), "1\tA B\r\n");
+  EXPECT_EQ(test::folderNames(dir_.path()), (QStringList{QStringLiteral("small"), QStringLiteral("xxx.xxx")}));
+  // With room again the same save succeeds.
+  EXPECT_EQ(saveMoveList(kTwoEntries, old, "UTF-8"), QString());
+  EXPECT_EQ(readFile(old), kTwoEntriesUtf8);
 }
 
 TEST_F(MoveListSave, ReasonIsInUserLanguageWhateverItsSet) {

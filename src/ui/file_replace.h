@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hanoi {
+
+// Why a file could not be replaced.
+enum class ReplaceFailure {
+  None,
+  Create,  // the file could not be made ready: nothing was written
+  Write,   // writing the new content failed: the old file is as it was
+};
+
+// What stopped it, when not an operating-system error number alone.
+enum class ReplaceCause {
+  System,          // `err` holds the errno
+  LockedByOther,   // another program holds a lock on the file
+  SymbolicLink,    // the name is a symbolic link (followed nowhere)
+  NotRegularFile,  // a pipe, socket or device: opening it could block or reach hardware
+};
+
+struct ReplaceOutcome {
+  ReplaceFailure failure = ReplaceFailure::None;
+  ReplaceCause cause = ReplaceCause::System;
+  int err = 0;
+  bool ok() const { return failure == ReplaceFailure::None; }
+};
+
+// Replaces the file at `path` by one holding exactly `bytes`, without ever
+// blocking: the last name component is taken as it is in its folder (a
+// symbolic link, folder, pipe, socket or device there is refused), a file
+// another program has locked is refused at once, and a file this user may not
+// write is refused as before. The new content goes to a fresh file beside the
+// old one and is renamed over it only when complete and on disk, so a failed
+// save leaves the previous file whole and removes its own leftovers.
+ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace hanoi
