@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <clocale>
 
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
 #include "ui/tfhano.h"
 #include "ui/window_layout.h"
 
