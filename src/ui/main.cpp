@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   const QString title = QString::fromUtf8(hanoi::kAppTitle);
   QApplication::setApplicationName(title);
   QApplication::setApplicationDisplayName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral(HANOI_APP_ID));  // the installed menu entry
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hanoi::makeAppIcon())));
   hanoi::Tfhano fhano;
   fhano.show();
