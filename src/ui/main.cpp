@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <clocale>
 
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
 #include "ui/main_window.h"
 #include "ui/physical_pixels.h"
 #include "ui/window_layout.h"
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   const QString title = QString::fromUtf8(hanoi::kAppTitle);
   QApplication::setApplicationName(title);
   QApplication::setApplicationDisplayName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral(HANOI_APP_ID));  // the installed menu entry
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hanoi::makeAppIcon())));
   hanoi::MainWindow window;
   window.show();

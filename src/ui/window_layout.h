@@ -14,6 +14,5 @@ inline constexpr const char* kUiFont = "Verdana";
 inline constexpr int kUiFontPixels = 12;
 inline constexpr unsigned kPanelColor = 0xF0F0F0;
 inline constexpr unsigned kNavy = 0x000080;
-inline constexpr int kIconSize = 64;
 
 }  // namespace hanoi

@@ -39,7 +39,7 @@ class SaveFaults : public WindowTest {
       text = box->text();
       box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(w().lb2->viewport(), Qt::LeftButton, {}, w().lb2->rowRect(0).center());
+    QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, w().moveListBox->rowRect(0).center());
     // The list and the board are as they were.
     EXPECT_EQ(entries().size(), 2);
     EXPECT_EQ(w().p2L5->text(), QStringLiteral("2"));

@@ -169,7 +169,7 @@ TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
 }  // namespace
 }  // namespace hanoi::test
 
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
 
 namespace hanoi::test {
 namespace {

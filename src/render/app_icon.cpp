@@ -1,18 +1,18 @@
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
 
 #include <QHash>
 #include <QPainter>
 
 #include "core/constants.h"
 #include "render/board_painter.h"
-#include "ui/window_layout.h"
 
 namespace hanoi {
 
-QImage makeAppIcon() {
-  QImage img(kIconSize, kIconSize, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
+namespace {
+
+// Draws in the coordinates of the 64-pixel icon; the painter's scale maps
+// them (and the outline's width) onto the requested size.
+void drawTower(QPainter& p) {
   p.setPen(Qt::black);
   // Base platform and three pegs in the board's colours.
   p.setBrush(QColor::fromRgb(kBaseColor));
@@ -29,14 +29,24 @@ QImage makeAppIcon() {
   // One disk on its way to the right peg.
   p.setBrush(QColor::fromRgb(DiskColor(6, colorStep)));
   p.drawRect(43, 45, 14, 6);
+}
+
+}  // namespace
+
+QImage makeAppIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  if (size != kAppIconSize) p.scale(double(size) / kAppIconSize, double(size) / kAppIconSize);
+  drawTower(p);
   p.end();
   // A palette of exactly the colours drawn (a handful, transparency included);
   // Qt's own conversion would map them onto a fixed web palette.
-  QImage out(kIconSize, kIconSize, QImage::Format_Indexed8);
+  QImage out(size, size, QImage::Format_Indexed8);
   QList<QRgb> table;
   QHash<QRgb, int> index;
-  for (int y = 0; y < kIconSize; ++y)
-    for (int x = 0; x < kIconSize; ++x) {
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
       const QRgb c = img.pixel(x, y);
       auto it = index.find(c);
       if (it == index.end()) {

@@ -1,0 +1,15 @@
+# `cpack -G DEB` in the build folder: one package with what `cmake --install` puts in place.
+set(CPACK_PACKAGE_NAME hanoi)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${HANOI_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tower of Hanoi puzzle with three or four pegs (Russian interface)")
+set(CPACK_PACKAGE_DESCRIPTION "Move a tower of 3 to 36 disks to another peg, one disk at a time, never
+putting a larger disk on a smaller one. Play by clicking the pegs, or let the
+program solve the puzzle: it shows every move as an animation or a quick redraw,
+lists the moves and counts the steps, the minimum number of moves and the time.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Dependencies as dpkg-shlibdeps finds them in the installed binary.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a temporary folder and checks its control
+# fields and that it holds exactly the installable files.
+# Usage: check_deb.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$(realpath "$1"); id=$2; version=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack"; }
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "want one package, got: ${debs[*]}"
+deb=${debs[0]}
+[ "$(basename "$deb")" = "hanoi_${version}_$(dpkg --print-architecture).deb" ] || fail "file name $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = hanoi ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@]+@[^\>]+\>$ ]] || fail "Maintainer: '$(field Maintainer)'"
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 2 ] || fail "Description has no long text: '$description'"
+depends=$(field Depends)
+# Package names only, without versions (and without the t64 suffix of newer releases).
+names=" $(sed -E 's/ *\([^)]*\)//g; s/t64(,|$)/\1/g; s/,/ /g' <<<"$depends") "
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+  [[ "$names" == *" $lib "* ]] || fail "Depends lacks $lib: $depends"
+done
+
+# Exactly the program, its menu entry, its AppStream file and its icons: no tests, no tools.
+want=$(printf '%s\n' ./usr/bin/hanoi "./usr/share/applications/$id.desktop" \
+  "./usr/share/metainfo/$id.metainfo.xml" \
+  ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/"$id.png" | sort)
+got=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$got" = "$want" ] || fail "package files differ:$(diff <(echo "$want") <(echo "$got") | sed 's/^/  /')"
+echo "package ok: $(basename "$deb")"
+echo "Depends: $depends"

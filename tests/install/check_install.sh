@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop reads:
+# the program, the menu entry and the AppStream file (with their validators)
+# and the icon sizes. Usage: check_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1; id=$2
+. "$(dirname "$0")/png_size.sh"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ -x "$prefix/bin/hanoi" ] || fail "bin/hanoi missing or not executable"
+
+desktop=$prefix/share/applications/$id.desktop
+[ -f "$desktop" ] || fail "no $desktop"
+# The validator's hints count too: a clean entry prints nothing.
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+for line in "Name=Ханойская башня" "Exec=hanoi" "Icon=$id" "Terminal=false" "Type=Application"; do
+  grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
+done
+# Cyrillic letters start with the UTF-8 bytes D0 or D1.
+grep '^Comment\[ru\]=' "$desktop" | LC_ALL=C grep -q $'[\xd0\xd1]' || fail "desktop entry lacks a Russian comment"
+categories=$(sed -n 's/^Categories=//p' "$desktop")
+for c in Game LogicGame; do
+  [[ ";$categories" == *";$c;"* ]] || fail "category $c missing from '$categories'"
+done
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no $metainfo"
+# --pedantic lists every remark, down to hints; none is accepted.
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
+if grep -E '^[EWIP]: ' <<<"$out"; then fail "appstreamcli has remarks"; fi
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable is not $id.desktop"
+for tag in summary p; do
+  grep -q "<$tag>" "$metainfo" || fail "no English <$tag>"
+  grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "no Russian <$tag>"
+done
+
+for size in 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  [ -f "$png" ] || fail "no $png"
+  got=$(png_size "$png") || fail "$png is not a PNG"
+  [ "$got" = "${size}x$size" ] || fail "$png is $got"
+done
+echo "installed and valid: $id"
