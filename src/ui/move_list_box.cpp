@@ -34,7 +34,10 @@ QRect MoveListBox::rowRect(int row) const {
 void MoveListBox::sync() {
   const auto size = static_cast<int>(std::min<std::size_t>(list_.size(), INT32_MAX));
   if (generation_ == list_.generation() && size == shown_) return;
-  if (generation_ != list_.generation() || size < shown_) {
+  const int previous = shown_;
+  const bool restarted = generation_ != list_.generation() || size < shown_;
+  const bool hadCurrent = current_ >= 0;
+  if (restarted) {
     // Emptied (and maybe refilled) since the last look: start from the top.
     generation_ = list_.generation();
     current_ = -1;
@@ -47,6 +50,13 @@ void MoveListBox::sync() {
     updateScrollRange();
   }
   viewport()->update();
+  emit synced(previous, restarted);
+  if (restarted && hadCurrent) emit currentRowChanged(-1);
+}
+
+QString MoveListBox::rowText(int row) const {
+  if (row < 0 || row >= shown_ || static_cast<std::size_t>(row) >= list_.size()) return {};
+  return QString::fromStdString(list_.text(static_cast<std::size_t>(row)));
 }
 
 void MoveListBox::updateScrollRange() {
@@ -94,9 +104,11 @@ void MoveListBox::paintEvent(QPaintEvent*) {
 void MoveListBox::pressAt(int y) {
   const int row = topRow() + y / rowHeight();
   if (y < 0 || row >= shown_) return;
+  const bool moved = row != current_;
   current_ = row;
   ensureVisible(row);
   viewport()->update();
+  if (moved) emit currentRowChanged(row);
   emit entrySelected();  // the entry already selected counts too
 }
 
@@ -116,6 +128,7 @@ void MoveListBox::selectByKey(int row) {
   if (row == current_) return;
   current_ = row;
   viewport()->update();
+  emit currentRowChanged(row);
   emit entrySelected();
 }
 

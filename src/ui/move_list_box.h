@@ -20,6 +20,10 @@ namespace hanoi {
 // on an entry (the selected one too) or a keyboard move of the selection
 // (arrows, page keys, Home, End, typed initial letters). Changes made by the
 // program raise nothing.
+//
+// For observers such as the accessibility interface, currentRowChanged() is
+// raised whenever the selected row changes (by the user, or to -1 when the
+// list was emptied), and synced() once per sync() that changed what is shown.
 class MoveListBox : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -32,9 +36,14 @@ class MoveListBox : public QAbstractScrollArea {
   int rowHeight() const;
   // The rectangle of an entry in viewport coordinates.
   QRect rowRect(int row) const;
+  QString rowText(int row) const;
 
  signals:
   void entrySelected();
+  void currentRowChanged(int row);
+  // previousRows entries were shown before; restarted: the list was emptied
+  // since, so every row is new.
+  void synced(int previousRows, bool restarted);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -33,10 +33,15 @@ class ListBox : public ::testing::Test {
 };
 
 TEST_F(ListBox, AppendsShowOnlyAfterSyncAndAClearStartsOver) {
+  QSignalSpy synced(box_.get(), &MoveListBox::synced);
+  QSignalSpy current(box_.get(), &MoveListBox::currentRowChanged);
   list_.appendMade(1, 1, 3);
   EXPECT_EQ(box_->rowCount(), 0);
   box_->sync();
+  box_->sync();  // nothing new: no report
   EXPECT_EQ(box_->rowCount(), 1);
+  EXPECT_EQ(box_->rowText(0), QStringLiteral("1\tA до C"));
+  EXPECT_EQ(box_->rowText(1), QString());
   QTest::mouseClick(box_->viewport(), Qt::LeftButton, {}, box_->rowRect(0).center());
   EXPECT_EQ(box_->currentRow(), 0);
   // Cleared and refilled to the same size between two looks: still a fresh list.
@@ -45,6 +50,10 @@ TEST_F(ListBox, AppendsShowOnlyAfterSyncAndAClearStartsOver) {
   box_->sync();
   EXPECT_EQ(box_->rowCount(), 1);
   EXPECT_EQ(box_->currentRow(), -1);
+  const QList<QList<QVariant>> syncs = {{0, false}, {1, true}};
+  EXPECT_EQ(QList<QList<QVariant>>(synced), syncs);
+  const QList<QList<QVariant>> rows = {{0}, {-1}};
+  EXPECT_EQ(QList<QList<QVariant>>(current), rows);
 }
 
 TEST_F(ListBox, KeyboardMovesReportOnlyRealChanges) {

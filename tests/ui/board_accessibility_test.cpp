@@ -1,0 +1,96 @@
+// The board's accessible name and description, and value labels read with
+// their captions, through QAccessible.
+#include "ui/board_accessibility.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "accessibility_recorder.h"
+#include "core/manual_play.h"
+#include "core/recording_host.h"
+#include "core/reset.h"
+#include "gui_fixture.h"
+
+namespace hanoi::test {
+namespace {
+
+QString description(QWidget* w) {
+  return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
+TEST(BoardAccessibility, NamedBoardDescribesThePositionAfterResetAndMove) {
+  app();
+  QWidget board;
+  PuzzleState s;
+  RecordingHost host;
+  D1Click(s, host);
+  describeBoard(&board, s, 3);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&board);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Доска"));
+  EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто"));
+  PB1MouseDown(s, host, 200);
+  PB1MouseDown(s, host, 600);
+  describeBoard(&board, s, 3);
+  EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2; B: пусто; C: 1"));
+  host.fourPegs = true;
+  host.diskCount = 3;
+  D1Click(s, host);
+  describeBoard(&board, s, 4);
+  EXPECT_EQ(description(&board), QStringLiteral("A: 3 2 1; B: пусто; C: пусто; D: пусто"));
+}
+
+// A reader hears of the description only when it changed, so calling this at
+// every pass of a run costs nothing while the board stands still.
+TEST(BoardAccessibility, ReadersAreToldOnlyOfChanges) {
+  app();
+  QWidget board;
+  PuzzleState s;
+  RecordingHost host;
+  D1Click(s, host);
+  AccessibilityRecorder recorder;
+  auto changes = [&](QAccessible::Event type) {
+    int n = 0;
+    for (const auto& e : recorder.about(&board)) n += e.type == type;
+    return n;
+  };
+  describeBoard(&board, s, 3);
+  describeBoard(&board, s, 3);
+  EXPECT_EQ(changes(QAccessible::NameChanged), 1);
+  EXPECT_EQ(changes(QAccessible::DescriptionChanged), 1);
+  PB1MouseDown(s, host, 200);
+  PB1MouseDown(s, host, 400);
+  describeBoard(&board, s, 3);
+  describeBoard(&board, s, 3);
+  EXPECT_EQ(changes(QAccessible::NameChanged), 1);
+  EXPECT_EQ(changes(QAccessible::DescriptionChanged), 2);
+}
+
+TEST(BoardAccessibility, ValueLabelIsLabelledByItsCaption) {
+  app();
+  QWidget panel;
+  auto* caption = new QLabel(QStringLiteral("Мин. шаги"), &panel);
+  auto* value = new QLabel(QStringLiteral("31"), &panel);
+  auto* otherCaption = new QLabel(QStringLiteral("Шаги"), &panel);
+  auto* otherValue = new QLabel(QStringLiteral("0"), &panel);
+  labelValue(caption, value);
+
+  QAccessibleInterface* valueIface = QAccessible::queryAccessibleInterface(value);
+  QAccessibleInterface* captionIface = QAccessible::queryAccessibleInterface(caption);
+  EXPECT_EQ(valueIface->text(QAccessible::Name), QStringLiteral("31"));
+  const auto labels = valueIface->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.first().first, captionIface);
+  EXPECT_EQ(labels.first().second, QAccessible::Label);
+  EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Мин. шаги"));
+  const auto labelled = captionIface->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.first().first, valueIface);
+  // Pairs not joined stay apart.
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(otherValue)->relations(QAccessible::Label).isEmpty());
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(otherCaption)->relations(QAccessible::Labelled).isEmpty());
+}
+
+}  // namespace
+}  // namespace hanoi::test
