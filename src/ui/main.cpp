@@ -4,6 +4,8 @@
 
 #include "render/app_icon.h"
 #include "ui/main_window.h"
+#include "ui/move_list_accessible.h"
+#include "ui/platform_texts.h"
 #include "ui/physical_pixels.h"
 #include "ui/window_layout.h"
 
@@ -13,7 +15,10 @@ int main(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   hanoi::usePhysicalPixels();
   QApplication app(qtArgc, argv);
-  std::setlocale(LC_ALL, "");  // decimal separator and the move-list file's character set
+  std::setlocale(LC_ALL, "");
+  // The window is Russian: Qt's own texts (edit menus, standard buttons) too.
+  hanoi::loadRussianPlatformTexts(app);
+  hanoi::installAccessibility();  // decimal separator and the move-list file's character set
   const QString title = QString::fromUtf8(hanoi::kAppTitle);
   QApplication::setApplicationName(title);
   QApplication::setApplicationDisplayName(title);

@@ -20,6 +20,7 @@
 #include "core/stats_text.h"
 #include "render/board_painter.h"
 #include "solver/solve_run.h"
+#include "ui/board_accessibility.h"
 #include "ui/board_view.h"
 #include "ui/move_list_file.h"
 #include "ui/move_list_box.h"
@@ -201,6 +202,13 @@ void MainWindow::buildControls() {
       {hintMemo, "Memo1"},
   };
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
+
+  // A screen reader reads each value with its caption, and the list by its name.
+  labelValue(minStepsCaption, minStepsLabel);
+  labelValue(stepsCaption, stepsLabel);
+  labelValue(timeCaption, timeLabel);
+  labelValue(percentCaption, percentLabel);
+  moveListBox->setAccessibleName(moveListCaption->text());
 }
 
 
@@ -372,7 +380,12 @@ void MainWindow::saveMoveList() {
     QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), error, QMessageBox::Ok, this).exec();
 }
 
-void MainWindow::syncList() { moveListBox->sync(); }
+// The list box and the board's description follow the state; during a run
+// only at its message passes, never per move.
+void MainWindow::syncList() {
+  moveListBox->sync();
+  describeBoard(boardView, state_, fourPegsRadio->isChecked() ? 4 : 3);
+}
 
 QLabel* MainWindow::valueLabel(StatLabel which) const {
   switch (which) {

@@ -66,14 +66,14 @@ TEST(BoardDescription, FollowsResetAndManualMove) {
   PuzzleState s;
   test::RecordingHost host;
   host.diskCount = 5;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(boardDescription(s, 3), "A: 5 4 3 2 1; B: пусто; C: пусто");
-  PB1MouseDown(s, host, 200);  // peg A
-  PB1MouseDown(s, host, 600);  // peg C
+  test::click(s, host, 200);  // peg A
+  test::click(s, host, 600);  // peg C
   EXPECT_EQ(boardDescription(s, 3), "A: 5 4 3 2; B: пусто; C: 1");
   host.fourPegs = true;
   host.diskCount = 4;
-  D1Click(s, host);
+  test::reset(s, host);
   EXPECT_EQ(boardDescription(s, 4), "A: 4 3 2 1; B: пусто; C: пусто; D: пусто");
 }
 

@@ -25,18 +25,18 @@ TEST(BoardAccessibility, NamedBoardDescribesThePositionAfterResetAndMove) {
   QWidget board;
   PuzzleState s;
   RecordingHost host;
-  D1Click(s, host);
+  reset(s, host);
   describeBoard(&board, s, 3);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&board);
   EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Доска"));
   EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто"));
-  PB1MouseDown(s, host, 200);
-  PB1MouseDown(s, host, 600);
+  click(s, host, 200);
+  click(s, host, 600);
   describeBoard(&board, s, 3);
   EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2; B: пусто; C: 1"));
   host.fourPegs = true;
   host.diskCount = 3;
-  D1Click(s, host);
+  reset(s, host);
   describeBoard(&board, s, 4);
   EXPECT_EQ(description(&board), QStringLiteral("A: 3 2 1; B: пусто; C: пусто; D: пусто"));
 }
@@ -48,7 +48,7 @@ TEST(BoardAccessibility, ReadersAreToldOnlyOfChanges) {
   QWidget board;
   PuzzleState s;
   RecordingHost host;
-  D1Click(s, host);
+  reset(s, host);
   AccessibilityRecorder recorder;
   auto changes = [&](QAccessible::Event type) {
     int n = 0;
@@ -59,8 +59,8 @@ TEST(BoardAccessibility, ReadersAreToldOnlyOfChanges) {
   describeBoard(&board, s, 3);
   EXPECT_EQ(changes(QAccessible::NameChanged), 1);
   EXPECT_EQ(changes(QAccessible::DescriptionChanged), 1);
-  PB1MouseDown(s, host, 200);
-  PB1MouseDown(s, host, 400);
+  click(s, host, 200);
+  click(s, host, 400);
   describeBoard(&board, s, 3);
   describeBoard(&board, s, 3);
   EXPECT_EQ(changes(QAccessible::NameChanged), 1);

@@ -11,6 +11,7 @@
 
 #include "render/board_painter.h"
 #include "ui/board_view.h"
+#include "ui/move_list_accessible.h"
 #include "ui/move_list_box.h"
 #include "ui/main_window.h"
 
@@ -25,6 +26,7 @@ inline QApplication& app() {
   static QApplication* instance = [] {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     auto* a = new QApplication(argc, argv);
+    installAccessibility();
     std::setlocale(LC_ALL, "C.UTF-8");
     return a;
   }();
