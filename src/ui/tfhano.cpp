@@ -18,6 +18,7 @@
 #include "render/board_painter.h"
 #include "solver/solve_run.h"
 #include "ui/board_view.h"
+#include "ui/hint_memo.h"
 #include "ui/move_list_file.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
@@ -115,7 +116,7 @@ void Tfhano::buildControls() {
   L9 = label(Panel2, {104, 162}, QString());
   Button1 = new QPushButton(QStringLiteral("Сброс"), Panel2);
   Button1->setGeometry(32, 192, 121, 25);
-  Memo1 = new QPlainTextEdit(Panel2);
+  Memo1 = new HintMemo(Panel2);
   Memo1->setGeometry(16, 236, 160, 89);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setTabChangesFocus(true);
