@@ -6,6 +6,7 @@
 #include "ui/display_guard.h"
 #include "ui/tfhano.h"
 #include "ui/window_layout.h"
+#include "ui/window_loss_watch.h"
 
 int main(int argc, char** argv) {
   // Every size of the window is in physical pixels: no high-DPI scaling.
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(title);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hanoi::makeAppIcon())));
   hanoi::Tfhano fhano;
+  hanoi::WindowLossWatch lossWatch(&fhano);  // destroyed from outside: closed
   fhano.show();
   return app.exec();
 }
