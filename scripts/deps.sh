@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev
-      xvfb xauth x11-utils locales fonts-dejavu-core openbox desktop-file-utils appstream dpkg-dev file)
+pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
+      libgtest-dev libbenchmark-dev xvfb xauth x11-utils locales fonts-dejavu-core openbox
+      desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

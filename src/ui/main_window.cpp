@@ -22,6 +22,7 @@
 #include "solver/solve_run.h"
 #include "ui/board_accessibility.h"
 #include "ui/board_view.h"
+#include "ui/hint_memo.h"
 #include "ui/move_list_file.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
@@ -124,7 +125,7 @@ void MainWindow::buildControls() {
   percentLabel = label(settingsPanel, {104, 162}, QString());
   resetButton = new QPushButton(QStringLiteral("Сброс"), settingsPanel);
   resetButton->setGeometry(32, 192, 121, 25);
-  hintMemo = new QPlainTextEdit(settingsPanel);
+  hintMemo = new HintMemo(settingsPanel);  // refuses a paste of nothing
   hintMemo->setGeometry(16, 236, 160, 89);
   hintMemo->setFrameShape(QFrame::NoFrame);
   hintMemo->setTabChangesFocus(true);

@@ -1,0 +1,24 @@
+#include "ui/hint_memo.h"
+
+#include <QMimeData>
+
+namespace hanoi {
+
+namespace {
+
+// Only text can be pasted into the memo; anything else inserts nothing.
+bool holdsText(const QMimeData* source) { return source && source->hasText() && !source->text().isEmpty(); }
+
+}  // namespace
+
+HintMemo::HintMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+bool HintMemo::canInsertFromMimeData(const QMimeData* source) const {
+  return holdsText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void HintMemo::insertFromMimeData(const QMimeData* source) {
+  if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
+}
+
+}  // namespace hanoi

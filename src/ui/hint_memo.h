@@ -1,0 +1,20 @@
+#pragma once
+#include <QPlainTextEdit>
+
+namespace hanoi {
+
+// The memo under the reset button: an ordinary editable plain-text field that
+// refuses a paste of nothing. Qt 6.4's text control crashes when it is handed
+// clipboard data without any format, which is what the X clipboard gives when
+// no program owns it.
+class HintMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit HintMemo(QWidget* parent = nullptr);
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace hanoi

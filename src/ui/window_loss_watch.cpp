@@ -1,0 +1,37 @@
+#include "ui/window_loss_watch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <xcb/xcb.h>
+
+namespace hanoi {
+
+WindowLossWatch::WindowLossWatch(QWidget* window) : window_(window) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  window->installEventFilter(this);
+}
+
+WindowLossWatch::~WindowLossWatch() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
+bool WindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (lost_ || !window_ || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+  const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+  if (window_->internalWinId() == 0 || destroyed->window != window_->internalWinId()) return false;
+  lost_ = true;
+  // Close outside the platform's event dispatch, as a close request would.
+  QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+  return false;
+}
+
+bool WindowLossWatch::eventFilter(QObject* watched, QEvent* event) {
+  // The close was accepted: the window hides, and the program ends with it.
+  if (lost_ && watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
+    QCoreApplication::quit();
+  return false;
+}
+
+}  // namespace hanoi
