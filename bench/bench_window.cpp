@@ -4,7 +4,11 @@
 // picks (bench/run_benchmarks.sh starts an X server for it).
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +22,7 @@
 
 #include "core/tower.h"
 #include "ui/main_window.h"
+#include "ui/move_list_accessible.h"
 #include "ui/physical_pixels.h"
 #include "ui/spin_button.h"
 
@@ -41,6 +46,29 @@ void configure(int disks, int delay, bool list, bool animate) {
   w->animateCheck->setChecked(animate);
   w->reset();
 }
+
+// Accessibility switched on as a screen reader's arrival does, with the events
+// counted instead of sent anywhere.
+class ScreenReader {
+ public:
+  static inline long long events = 0;
+  explicit ScreenReader(bool on) : on_(on) {
+    if (!on_) return;
+    events = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent*) { ++events; });
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+  }
+  ~ScreenReader() {
+    if (!on_) return;
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+ private:
+  bool on_;
+};
 
 // The floor a run is measured against: the classic recursion that only
 // moves disks in the peg table, nothing shown, nothing listed.
@@ -66,7 +94,9 @@ double bareMovesPerSecond(int disks) {
 void BM_FastRun(benchmark::State& state) {
   const int disks = static_cast<int>(state.range(0));
   const bool list = state.range(1) != 0;
+  const bool reader = state.range(2) != 0;
   configure(disks, 0, list, false);
+  ScreenReader screenReader(reader);
   std::int64_t moves = 0;
   double bare = 0;
   for (auto _ : state) {
@@ -79,9 +109,18 @@ void BM_FastRun(benchmark::State& state) {
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["bare_moves/s"] = bare;
   state.counters["ratio"] = benchmark::Counter(static_cast<double>(moves) / bare, benchmark::Counter::kIsRate);
+  if (reader) state.counters["reader_events"] = static_cast<double>(ScreenReader::events) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FastRun)->Args({18, 0})->Args({18, 1})->Args({22, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FastRun)->Args({24, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// args: disks, list on, a screen reader listening (accessibility active)
+BENCHMARK(BM_FastRun)
+    ->ArgNames({"disks", "list", "reader"})
+    ->Args({18, 0, 0})
+    ->Args({18, 1, 0})
+    ->Args({18, 1, 1})
+    ->Args({22, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FastRun)->ArgNames({"disks", "list", "reader"})->Args({24, 0, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One animated move on the stock board: the 16th move of a five-disk run,
 // the bottom disk from A to C, 629 whole-board frames. Timed from the message
@@ -151,6 +190,7 @@ BENCHMARK(BM_SaveLongList)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRea
 int main(int argc, char** argv) {
   hanoi::usePhysicalPixels();
   QApplication app(argc, argv);
+  hanoi::installAccessibility();
   std::setlocale(LC_ALL, "");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
