@@ -35,12 +35,10 @@ class NoopHost final : public SolverHost {
 void BM_SolveRun(benchmark::State& state) {
   PuzzleState s;
   NoopHost host;
-  SolveContext settings;
-  settings.DiskCountSetting = static_cast<int>(state.range(0));
-  settings.Board.fourPegs = state.range(1) != 0;
-  settings.ShowList = state.range(2) != 0;
-  settings.PegSpacing = settings.Board.layout().spacing(settings.Board.width);
-  settings.BaseLine = settings.Board.height - kBaseOffset;
+  BoardSettings board;
+  board.fourPegs = state.range(1) != 0;
+  const SolveContext settings =
+      makeSolveContext(board, static_cast<int>(state.range(0)), false, 0, state.range(2) != 0);
   std::int64_t moves = 0;
   for (auto _ : state) {
     SolveContext ctx = settings;

@@ -23,4 +23,18 @@ struct SolveContext {
   std::uint64_t NowTick = 0;
 };
 
+// The settings of a run as the window fixes them when the run starts.
+inline SolveContext makeSolveContext(const BoardSettings& board, int diskCount, bool animate, int delayFactor,
+                                     bool showList) {
+  SolveContext ctx;
+  ctx.Board = board;
+  ctx.DiskCountSetting = diskCount;
+  ctx.Animate = animate;
+  ctx.DelayFactor = delayFactor;
+  ctx.ShowList = showList;
+  ctx.PegSpacing = board.layout().spacing(board.width);
+  ctx.BaseLine = board.height - kBaseOffset;
+  return ctx;
+}
+
 }  // namespace hanoi

@@ -24,7 +24,12 @@ template <class Host>
 class SolveRun {
  public:
   SolveRun(PuzzleState& s, Host& host, SolveContext& ctx)
-      : s_(s), host_(host), ctx_(ctx), list_(host.moveList()), layout_(ctx.Board.layout()) {}
+      : s_(s),
+        host_(host),
+        ctx_(ctx),
+        list_(host.moveList()),
+        layout_(ctx.Board.layout()),
+        untilLabels_(static_cast<int>(kLabelEveryMoves - s.MoveCount % kLabelEveryMoves)) {}
 
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
@@ -48,6 +53,9 @@ class SolveRun {
   SolveContext& ctx_;
   MoveList& list_;
   const PegLayout& layout_;
+  // Moves left until MoveCount is the next multiple of kLabelEveryMoves: a
+  // countdown costs less than a division per move.
+  int untilLabels_;
 };
 
 // A whole solve run from a board at rest: the reset, the moves, the finish.
@@ -81,6 +89,27 @@ void runSolve(PuzzleState& s, Host& host, SolveContext& ctx) {
 inline void stopRun(PuzzleState& s, SolverHost& host) {
   s.Run.requestStop();
   host.setRunning(false);
+}
+
+// The solve button. A run making moves is asked to stop; a start clicked
+// while a stopped run unwinds is remembered for when it has returned;
+// otherwise a run is made with the settings makeContext() fixes. True when a
+// run was made.
+template <class Host, class MakeContext>
+bool solveOrStop(PuzzleState& s, Host& host, MakeContext&& makeContext) {
+  switch (s.Run.phase()) {
+    case RunState::Phase::Running:
+      stopRun(s, host);
+      return false;
+    case RunState::Phase::Stopping:
+      s.Run.requestRestart();
+      return false;
+    case RunState::Phase::Idle:
+      break;
+  }
+  SolveContext ctx = makeContext();
+  runSolve(s, host, ctx);
+  return true;
 }
 
 template <class Host>
@@ -184,7 +213,8 @@ void SolveRun<Host>::PlayMove(int from, int to) {
   if (ctx_.DelayFactor > 0) {
     host_.pause(kPauseUnitMs * ctx_.DelayFactor);
     updateLabels();
-  } else if (s_.MoveCount % kLabelEveryMoves == 0) {
+  } else if (--untilLabels_ == 0) {
+    untilLabels_ = kLabelEveryMoves;
     updateLabels();
   }
 }

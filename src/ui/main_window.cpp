@@ -326,33 +326,16 @@ void MainWindow::boardPressed(int x) {
 }
 
 void MainWindow::solveOrStop() {
-  switch (state_.Run.phase()) {
-    case RunState::Phase::Running:
-      stopRun(state_, *this);
-      return;
-    case RunState::Phase::Stopping:
-      // A stopped run is still unwinding: start the new one once it has gone.
-      state_.Run.requestRestart();
-      return;
-    case RunState::Phase::Idle:
-      startRun();
-      return;
-  }
-}
-
-void MainWindow::startRun() {
-  SolveContext ctx;
-  ctx.Board = boardSettings();
-  ctx.DiskCountSetting = diskCountSpin->position();
-  ctx.Animate = animateCheck->isChecked();
-  ctx.DelayFactor = std::clamp(delaySpin->position(), kMinDelay, kMaxDelay);
-  ctx.ShowList = showListCheck->isChecked();
-  ctx.PegSpacing = ctx.Board.layout().spacing(ctx.Board.width);
-  ctx.BaseLine = ctx.Board.height - kBaseOffset;
-  runLayout_ = &ctx.Board.layout();
-  pumpDue_ = false;
-  pumpCountdown_ = pumpInterval_.count() > 0 ? kPumpClockEvery : 1;
-  runSolve(state_, *this, ctx);
+  const bool ran = hanoi::solveOrStop(state_, *this, [this] {
+    SolveContext ctx = makeSolveContext(boardSettings(), diskCountSpin->position(), animateCheck->isChecked(),
+                                        std::clamp(delaySpin->position(), kMinDelay, kMaxDelay),
+                                        showListCheck->isChecked());
+    runLayout_ = &ctx.Board.layout();
+    pumpDue_ = false;
+    pumpCountdown_ = pumpInterval_.count() > 0 ? kPumpClockEvery : 1;
+    return ctx;
+  });
+  if (!ran) return;
   runLayout_ = nullptr;
   showPendingLabels();
   syncList();

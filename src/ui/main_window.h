@@ -129,7 +129,6 @@ class MainWindow final : public QWidget, public SolverHost {
   void activate();  // the first show: bitmaps, first reset
   void centreOnDesktop();
   void noticeFraming();
-  void startRun();
   void afterRun();  // a close or a start that waited for the run to unwind
   void pumpNow();
   void showDirect();  // draws the deferred direct moves on the screen image

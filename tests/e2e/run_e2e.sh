@@ -12,6 +12,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/find_window.sh"
 fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
 
 # -displayfd lets the server pick a free display number.
@@ -29,13 +30,7 @@ start_app() {
   [ $# -gt 0 ] && shift
   (cd "$dir" && exec env "${envs[@]}" "$hanoi" "$@") 2>"$dir/app.log" &
   app_pid=$!
-  wid=""
-  for _ in $(seq 200); do
-    wid=$(xwininfo -root -tree 2>/dev/null | grep -F '"Ханойская башня"' | grep -F '1008x684' | awk '{print $1}' | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.05
-  done
-  [ -n "$wid" ] || fail "no window of 1008x684 named Ханойская башня ($*)"
+  find_window || fail "no window of 1008x684 named Ханойская башня ($*)"
 }
 stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
 abs() { xwininfo -id "$wid" | awk -v k="Absolute upper-left $1" '$0 ~ k {print $4}'; }

@@ -13,13 +13,8 @@ cleanup() {
 trap cleanup EXIT
 (cd "$dir" && exec "$hanoi") 2>"$dir/app.log" &
 app_pid=$!
-wid=""
-for _ in $(seq 200); do
-  wid=$(xwininfo -root -tree 2>/dev/null | grep -F '"Ханойская башня"' | grep -F '1008x684' | awk '{print $1}' | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.05
-done
-if [ -z "$wid" ]; then
+. "$(dirname "$0")/find_window.sh"
+if ! find_window; then
   echo "no window of 1008x684 named Ханойская башня"; cat "$dir/app.log"; exit 1
 fi
 "$destroy" "$wid"

@@ -100,27 +100,11 @@ class RecordingHost : public SolverHost {
   // run that is making moves, remembers a start while a stopped run unwinds
   // (made once it has returned), else starts a run with the settings above.
   void solveClick() {
-    switch (s_.Run.phase()) {
-      case RunState::Phase::Running:
-        stopRun(s_, *this);
-        return;
-      case RunState::Phase::Stopping:
-        s_.Run.requestRestart();
-        return;
-      case RunState::Phase::Idle:
-        break;
-    }
-    SolveContext ctx;
-    ctx.Board = settings();
-    ctx.DiskCountSetting = disks;
-    ctx.Animate = animate;
-    ctx.DelayFactor = delay;
-    ctx.ShowList = list;
-    ctx.PegSpacing = ctx.Board.layout().spacing(width);
-    ctx.BaseLine = height - kBaseOffset;
-    runFourPegs_ = fourPegs;
-    runSolve<SolverHost>(s_, *this, ctx);
-    if (s_.Run.takeRestartRequest()) solveClick();
+    const bool ran = solveOrStop<SolverHost>(s_, *this, [this] {
+      runFourPegs_ = fourPegs;
+      return makeSolveContext(settings(), disks, animate, delay, list);
+    });
+    if (ran && s_.Run.takeRestartRequest()) solveClick();
   }
   void stopClick() { solveClick(); }
   void resetButton() { resetPuzzle(s_, *this, settings(), [this] { return disks; }); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +63,12 @@ class WindowTest : public ::testing::Test {
     for (std::size_t i = 0; i < w_->moveEntries().size(); ++i)
       out << QString::fromStdString(w_->moveEntries().text(i));
     return out;
+  }
+  // Types n into the disk field and presses the reset button.
+  void setDisks(int n) {
+    w_->diskCountEdit->setText(QString::number(n));
+    QTest::mouseClick(w_->resetButton, Qt::LeftButton);
+    ASSERT_EQ(s().DiskCount, n);
   }
   // A click on the board at x (y anywhere).
   void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w_->boardView, b, {}, QPoint(x, 300)); }

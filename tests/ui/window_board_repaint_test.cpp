@@ -13,11 +13,6 @@ namespace {
 
 class BoardRepaint : public WindowTest {
  protected:
-  void setDisks(int n) {
-    w().diskCountEdit->setText(QString::number(n));
-    QTest::mouseClick(w().resetButton, Qt::LeftButton);
-    ASSERT_EQ(s().DiskCount, n);
-  }
   // The board as a fresh painter draws the state now.
   QImage fullRepaintOf(const PuzzleState& state) {
     BoardPainter reference(815, 684);

@@ -16,11 +16,6 @@ namespace {
 
 class Solve : public WindowTest {
  protected:
-  void setDisks(int n) {
-    w().diskCountEdit->setText(QString::number(n));
-    QTest::mouseClick(w().resetButton, Qt::LeftButton);
-    ASSERT_EQ(s().DiskCount, n);
-  }
   void setDelay(int d) { w().delayEdit->setText(QString::number(d)); }
   // Posts a left click on `target` when the run's message processing first
   // finds `moves` moves made; the run's next pump delivers it.
