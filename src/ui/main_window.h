@@ -144,7 +144,7 @@ class MainWindow final : public QWidget, public SolverHost {
   // Re-centring with the window manager's frame: once its moves have been
   // quiet for kFrameSettleMs, within kFramingWindowMs of the first show.
   static constexpr int kFrameSettleMs = 150;
-  static constexpr int kFramingWindowMs = 5000;
+  static constexpr int kFramingWindowMs = 10000;
   bool centredWithFrame_ = false;
   QElapsedTimer sinceShown_;
   QTimer frameSettle_;

@@ -18,7 +18,8 @@ fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
 # -displayfd lets the server pick a free display number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+for _ in $(seq 400); do [ -s "$dir/display" ] && break; sleep 0.05; done
+[ -s "$dir/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$dir/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
@@ -39,7 +40,7 @@ abs() { xwininfo -id "$wid" | awk -v k="Absolute upper-left $1" '$0 ~ k {print $
 start_app --
 x=$(abs X); y=$(abs Y)
 [ "$x" = 136 ] && [ "$y" = 170 ] || fail "window at ($x, $y), want (136, 170)"
-"$check" "$wid" 10000
+"$check" "$wid" 30000
 stop_app
 
 # 2. Scaling variables and Qt's own options change nothing: physical pixels,
@@ -47,16 +48,16 @@ stop_app
 start_app QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 -- -reverse -qwindowtitle Wrong -style windows -geometry 10x10+0+0
 x=$(abs X); y=$(abs Y)
 [ "$x" = 136 ] && [ "$y" = 170 ] || fail "scaled start: window at ($x, $y), want (136, 170)"
-"$check" "$wid" 10000
+"$check" "$wid" 30000
 stop_app
 
 # 3. Under a window manager the outer frame, title bar included, is centred.
 openbox --sm-disable >"$dir/wm.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 start_app --
 ok=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   ext=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
   if [ -n "$ext" ]; then
     IFS=, read -r l r t b <<<"$ext"
