@@ -43,10 +43,13 @@ class SolveRun {
 
  private:
   void listLine(int from, int to) {
-    if (ctx_.ShowList && !s_.SolverIdle()) list_.appendMade(s_.MoveCount + 1, from, to);
+    if (ctx_.ShowList && !s_.SolverIdle()) appendLine(from, to);
   }
-  void updateLabels();
-  void animateMove(int from, int to, int fromCount, int toCount);
+  // The rarer paths stay out of line, so the per-move path of a fast run
+  // keeps its registers and needs no stack frame of its own.
+  [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(s_.MoveCount + 1, from, to); }
+  [[gnu::noinline]] void updateLabels();
+  [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
 
   PuzzleState& s_;
   Host& host_;
