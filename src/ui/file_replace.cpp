@@ -85,7 +85,9 @@ class TempFile {
   // 0, or the errno of the failed creation.
   int create(mode_t mode) {
     // A hidden name that keeps the folder listing tidy and says whose it is.
-    const std::string stem = "." + base_.substr(0, 200) + ".";
+    std::string stem(1, '.');
+    stem.append(base_, 0, 200);
+    stem += '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string name = stem + randomSuffix();
       const int fd = openRetrying(dir_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
