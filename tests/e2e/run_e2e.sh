@@ -43,9 +43,9 @@ x=$(abs X); y=$(abs Y)
 "$check" "$wid" 30000
 stop_app
 
-# 2. Scaling variables and Qt's own options change nothing: physical pixels,
+# 2. Scaling variables, a style override and Qt's own options change nothing: physical pixels,
 #    the program's own title, the same first board.
-start_app QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 -- -reverse -qwindowtitle Wrong -style windows -geometry 10x10+0+0
+start_app QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_STYLE_OVERRIDE=windows -- -reverse -qwindowtitle Wrong -style windows -geometry 10x10+0+0
 x=$(abs X); y=$(abs Y)
 [ "$x" = 136 ] && [ "$y" = 170 ] || fail "scaled start: window at ($x, $y), want (136, 170)"
 "$check" "$wid" 30000
