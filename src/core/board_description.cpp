@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/peg_layout.h"
+
 namespace hanoi {
 
 std::string boardDescription(const PuzzleState& s, int pegsInPlay) {
@@ -13,7 +15,7 @@ std::string boardDescription(const PuzzleState& s, int pegsInPlay) {
   out.reserve(static_cast<std::size_t>(pegs) * 16);
   for (int p = 1; p <= pegs; ++p) {
     if (p > 1) out += "; ";
-    out += static_cast<char>('A' + p - 1);
+    out += pegLetter(p);
     out += ':';
     const int count = std::clamp<int>(s.count(p), 0, kPegSlots - 1);
     if (count == 0) out += " пусто";

@@ -22,7 +22,7 @@ void BoardView::dropDirect() {
   pending_ = false;
 }
 
-QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip, int colorStep) {
+QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip) {
   if (!pending_) return {};
   QRect changed;
   const auto area = [](const Box& b) {
@@ -46,7 +46,7 @@ QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const
     for (int k = 1; k <= count; ++k) {
       if (!(t >> k & 1U)) continue;
       const int d = s.peg(p)[static_cast<unsigned>(k)];
-      drawDiskInSlot(canvas_, g, colorStep, p, k, d);
+      drawDiskInSlot(canvas_, g, s.ColorStep, p, k, d);
       changed |= area(g.disk(p, k, d));
     }
   }

@@ -41,7 +41,7 @@ class BoardView : public QWidget {
     pending_ = true;
   }
   // Draws the pending direct moves onto the screen image; returns the changed area.
-  QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip, int colorStep);
+  QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip);
   void dropDirect();  // a full picture replaces whatever was pending
   bool directPending() const { return pending_; }
 

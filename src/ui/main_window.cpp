@@ -332,7 +332,7 @@ void MainWindow::solveOrStop() {
                                         showListCheck->isChecked());
     runLayout_ = &ctx.Board.layout();
     pumpDue_ = false;
-    pumpCountdown_ = pumpInterval_.count() > 0 ? kPumpClockEvery : 1;
+    pumpCountdown_ = pumpStride();
     return ctx;
   });
   if (!ran) return;
@@ -413,15 +413,13 @@ void MainWindow::drawFrame(const PuzzleState& s, const PegLayout& layout, int pe
   painter_->DrawFrame(s, layout, peg, slot, x, h);
   painter_->presentTo(boardView->screenCanvas());
   boardView->repaint();
-  // An animated move always ends with a pass over the messages.
-  pumpDue_ = true;
-  pumpCountdown_ = 1;
+  passAfterThisMove();  // an animated move always ends with a pass over the messages
 }
 
 void MainWindow::showDirect() {
   if (!painter_ || !boardView->directPending() || runLayout_ == nullptr) return;
   const BoardGeometry g(state_, *runLayout_, boardView->width(), boardView->height());
-  const QRect changed = boardView->flushDirect(state_, g, painter_->eraserStrip(*runLayout_), state_.ColorStep);
+  const QRect changed = boardView->flushDirect(state_, g, painter_->eraserStrip(*runLayout_));
   if (!changed.isEmpty()) boardView->update(changed);
 }
 
@@ -430,8 +428,13 @@ void MainWindow::setPumpInterval(std::chrono::microseconds interval) {
   pumpCountdown_ = 1;
 }
 
+void MainWindow::passAfterThisMove() {
+  pumpDue_ = true;
+  pumpCountdown_ = 1;
+}
+
 void MainWindow::pumpNow() {
-  pumpCountdown_ = pumpInterval_.count() > 0 ? kPumpClockEvery : 1;
+  pumpCountdown_ = pumpStride();
   if (pumpInterval_.count() > 0 && !pumpDue_ && std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
   pumpDue_ = false;
   showPendingLabels();
@@ -454,8 +457,7 @@ void MainWindow::pause(int ms) {
   showDirect();
   boardView->repaint();
   QThread::msleep(static_cast<unsigned long>(ms));
-  pumpDue_ = true;  // a move with a pause is followed by a pass over the messages
-  pumpCountdown_ = 1;
+  passAfterThisMove();  // a move with a pause is followed by a pass over the messages
 }
 
 }  // namespace hanoi

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <string>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/board_host.h"
 #include "core/move_list.h"
@@ -131,6 +131,9 @@ class MainWindow final : public QWidget, public SolverHost {
   void noticeFraming();
   void afterRun();  // a close or a start that waited for the run to unwind
   void pumpNow();
+  // Calls of pump() between looks at the clock (every call when the interval is zero).
+  int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 1; }
+  void passAfterThisMove();  // the next pump() processes messages whatever the clock says
   void showDirect();  // draws the deferred direct moves on the screen image
   void syncList();
   QLabel* valueLabel(StatLabel which) const;

@@ -92,7 +92,7 @@ void MoveListBox::paintEvent(QPaintEvent*) {
     if (selected) p.fillRect(r, pal.highlight());
     p.setPen(selected ? pal.highlightedText().color() : pal.text().color());
     if (static_cast<std::size_t>(row) < list_.size())
-      p.drawText(r.adjusted(kTextIndent, 0, 0, 0), QString::fromStdString(list_.text(static_cast<std::size_t>(row))),
+      p.drawText(r.adjusted(kTextIndent, 0, 0, 0), rowText(row),
                  opt);
     if (selected && hasFocus()) {
       p.setPen(QPen(pal.text().color(), 1, Qt::DotLine));
@@ -135,7 +135,7 @@ void MoveListBox::selectByKey(int row) {
 int MoveListBox::findByPrefix(const QString& prefix, int from) const {
   for (int i = 0; i < shown_; ++i) {
     const int row = (from + i) % shown_;
-    if (QString::fromStdString(list_.text(static_cast<std::size_t>(row))).startsWith(prefix, Qt::CaseInsensitive))
+    if (rowText(row).startsWith(prefix, Qt::CaseInsensitive))
       return row;
   }
   return -1;
