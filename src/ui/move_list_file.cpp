@@ -124,15 +124,13 @@ QString systemReason(int err) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-enum class Failure { Create, Write };
-
-QString failureMessage(Failure what, const QString& fileName, const QString& reason) {
-  const QString head = what == Failure::Create ? QStringLiteral("Не удаётся создать файл \"")
+QString failureMessage(ReplaceFailure what, const QString& fileName, const QString& reason) {
+  const QString head = what == ReplaceFailure::Create ? QStringLiteral("Не удаётся создать файл \"")
                                                : QStringLiteral("Ошибка записи в файл \"");
   return head + QFileInfo(fileName).absoluteFilePath() + QStringLiteral("\".\n") + reason;
 }
 
-QString failureMessage(Failure what, const QString& fileName, int err) {
+QString failureMessage(ReplaceFailure what, const QString& fileName, int err) {
   return failureMessage(what, fileName, systemReason(err));
 }
 
@@ -199,17 +197,16 @@ QString saveMoveList(const std::vector<std::string>& entries, const QString& fil
     const QByteArray bytes = encodeMoveList(entries, codeset);
     const QByteArray path = QFile::encodeName(fileName);
     // The system calls would stop at an embedded NUL and reach some other file.
-    if (path.contains('\0')) return failureMessage(Failure::Create, fileName, EINVAL);
+    if (path.contains('\0')) return failureMessage(ReplaceFailure::Create, fileName, EINVAL);
     const ReplaceOutcome outcome =
         replaceFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (outcome.ok()) return {};
-    return failureMessage(outcome.failure == ReplaceFailure::Create ? Failure::Create : Failure::Write, fileName,
-                          reasonText(outcome));
+    return failureMessage(outcome.failure, fileName, reasonText(outcome));
   } catch (...) {
     // Only running out of memory can throw here; the files are closed and the
     // new one removed by then.
     try {
-      return failureMessage(Failure::Create, fileName, ENOMEM);
+      return failureMessage(ReplaceFailure::Create, fileName, ENOMEM);
     } catch (...) {
       return QStringLiteral("Не удаётся создать файл.");
     }
