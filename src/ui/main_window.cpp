@@ -69,12 +69,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString::fromUtf8(kAppTitle));
   setFixedSize(kClientWidth, kClientHeight);
   buildControls();
-  frameSettle_.setSingleShot(true);
-  frameSettle_.setInterval(kFrameSettleMs);
-  connect(&frameSettle_, &QTimer::timeout, this, [this] {
-    centredWithFrame_ = true;
-    centreOnDesktop();
-  });
 }
 
 MainWindow::~MainWindow() = default;
@@ -225,45 +219,15 @@ void MainWindow::showEvent(QShowEvent* event) {
     paintBoard();  // shown again: the platform asks for a repaint
     return;
   }
-  centreOnDesktop();
-  sinceShown_.start();
+  centring_.firstShown();
   // The platform's requests to repaint (uncovered, shown again, restored)
   // arrive as exposures of the native window.
   if (QWindow* native = windowHandle()) native->installEventFilter(this);
   activate();
 }
 
-// Centres the outer frame on the whole desktop, never left of or above it.
-// A window manager adds its frame only after the window is shown; until its
-// extents are known the frame is the client area itself.
-void MainWindow::centreOnDesktop() {
-  QScreen* sc = screen();
-  if (sc == nullptr) return;
-  const QRect desk = sc->virtualGeometry();
-  const QRect frame = frameGeometry();
-  const int x = std::max(desk.x(), desk.x() + (desk.width() - frame.width()) / 2);
-  const int y = std::max(desk.y(), desk.y() + (desk.height() - frame.height()) / 2);
-  // A window's position is that of its frame.
-  move(x, y);
-}
-
-// The window manager frames the window after it is shown, and may place it a
-// few times while it does. Once it has been quiet for a moment, centre the
-// window again, once, with its frame. Later moves are the user's.
-void MainWindow::noticeFraming() {
-  if (activated_ && !centredWithFrame_ && frameGeometry().size() != size() && sinceShown_.isValid() &&
-      sinceShown_.elapsed() < kFramingWindowMs)
-    frameSettle_.start();
-}
-
-void MainWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  noticeFraming();
-}
-
 bool MainWindow::event(QEvent* event) {
   const bool done = QWidget::event(event);
-  if (event->type() == QEvent::WindowActivate) noticeFraming();
   // Restored from the task bar: the platform asks for a repaint.
   if (event->type() == QEvent::WindowStateChange &&
       (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
@@ -276,7 +240,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // a run too; the widget then shows the new picture.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
     paintBoard();
-    noticeFraming();
   }
   return QWidget::eventFilter(watched, event);
 }

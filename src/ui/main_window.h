@@ -1,6 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include "core/puzzle_state.h"
 #include "solver/solver_host.h"
 #include "ui/board_view.h"
+#include "ui/window_centring.h"
 
 class QCheckBox;
 class QLabel;
@@ -118,7 +117,6 @@ class MainWindow final : public QWidget, public SolverHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -127,8 +125,6 @@ class MainWindow final : public QWidget, public SolverHost {
 
   void buildControls();
   void activate();  // the first show: bitmaps, first reset
-  void centreOnDesktop();
-  void noticeFraming();
   void afterRun();  // a close or a start that waited for the run to unwind
   void pumpNow();
   // Calls of pump() between looks at the clock (every call when the interval is zero).
@@ -144,13 +140,7 @@ class MainWindow final : public QWidget, public SolverHost {
   std::unique_ptr<BoardPainter> painter_;
   const PegLayout* runLayout_ = nullptr;  // the layout a run plays its moves in
   bool activated_ = false;
-  // Re-centring with the window manager's frame: once its moves have been
-  // quiet for kFrameSettleMs, within kFramingWindowMs of the first show.
-  static constexpr int kFrameSettleMs = 150;
-  static constexpr int kFramingWindowMs = 10000;
-  bool centredWithFrame_ = false;
-  QElapsedTimer sinceShown_;
-  QTimer frameSettle_;
+  WindowCentring centring_{this};
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
   int pumpCountdown_ = 1;
