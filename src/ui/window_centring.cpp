@@ -46,8 +46,11 @@ void WindowCentring::firstShown() {
   if (!window_ || sinceShown_.isValid()) return;
   centre();
   sinceShown_.start();
-  window_->installEventFilter(this);
-  if (extentsAtom_ != 0) QCoreApplication::instance()->installNativeEventFilter(this);
+  // Under X11 the manager's own events tell of the frame; elsewhere Qt does.
+  if (extentsAtom_ != 0)
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  else
+    window_->installEventFilter(this);
   noticeFraming();  // a manager may have framed the window already
 }
 
@@ -121,7 +124,6 @@ bool WindowCentring::nativeEventFilter(const QByteArray& eventType, void* messag
 }
 
 bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
-  // Off X11 the frame is only known through Qt, which tells of it with these.
   if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
     noticeFraming();
   return false;
