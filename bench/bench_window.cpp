@@ -23,7 +23,7 @@
 #include "core/tower.h"
 #include "ui/main_window.h"
 #include "ui/move_list_accessible.h"
-#include "ui/physical_pixels.h"
+#include "app/physical_pixels.h"
 #include "ui/spin_button.h"
 
 namespace {

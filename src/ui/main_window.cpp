@@ -23,7 +23,7 @@
 #include "ui/board_accessibility.h"
 #include "ui/board_view.h"
 #include "ui/hint_memo.h"
-#include "ui/move_list_file.h"
+#include "platform/move_list_file.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
 #include "ui/window_layout.h"
@@ -219,7 +219,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     paintBoard();  // shown again: the platform asks for a repaint
     return;
   }
-  centring_.firstShown();
   // The platform's requests to repaint (uncovered, shown again, restored)
   // arrive as exposures of the native window.
   if (QWindow* native = windowHandle()) native->installEventFilter(this);

@@ -11,7 +11,6 @@
 #include "core/puzzle_state.h"
 #include "solver/solver_host.h"
 #include "ui/board_view.h"
-#include "ui/window_centring.h"
 
 class QCheckBox;
 class QLabel;
@@ -140,7 +139,6 @@ class MainWindow final : public QWidget, public SolverHost {
   std::unique_ptr<BoardPainter> painter_;
   const PegLayout* runLayout_ = nullptr;  // the layout a run plays its moves in
   bool activated_ = false;
-  WindowCentring centring_{this};
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
   int pumpCountdown_ = 1;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "ui/main_window.h"
-#include "ui/window_loss_watch.h"
+#include "app/window_loss_watch.h"
 
 namespace {
 

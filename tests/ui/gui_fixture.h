@@ -15,24 +15,9 @@
 #include "ui/move_list_accessible.h"
 #include "ui/move_list_box.h"
 #include "ui/main_window.h"
+#include "support/test_app.h"
 
 namespace hanoi::test {
-
-// One QApplication for the whole test binary, on the platform the environment
-// names (offscreen under CTest).
-inline QApplication& app() {
-  static int argc = 1;
-  static char name[] = "ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = [] {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    auto* a = new QApplication(argc, argv);
-    installAccessibility();
-    std::setlocale(LC_ALL, "C.UTF-8");
-    return a;
-  }();
-  return *instance;
-}
 
 inline QString text(const QLabel* l) { return l->text(); }
 

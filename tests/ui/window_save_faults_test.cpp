@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "file_faults.h"
+#include "support/file_faults.h"
 #include "gui_fixture.h"
 #include "ui/move_list_box.h"
 

@@ -13,8 +13,8 @@ namespace hanoi {
 // Centres a top-level window's outer frame, the window manager's decorations
 // included, on the whole desktop, never left of or above it.
 //
-// The window is centred as it is first shown; a window manager frames it only
-// afterwards. Under X11 the manager announces its frame in the window's
+// The window is centred as it is first shown (before it is mapped); a window
+// manager frames it only afterwards. Under X11 the manager announces its frame in the window's
 // _NET_FRAME_EXTENTS property. The extents are read here, not from Qt, whose
 // copy is only refreshed by a later configure event that may never come.
 // Once the manager has been quiet for kSettleMs (within kFramingMs of the
@@ -22,12 +22,9 @@ namespace hanoi {
 // are the user's.
 class WindowCentring : public QObject, public QAbstractNativeEventFilter {
  public:
+  // Watches the window for its first show.
   explicit WindowCentring(QWidget* window);
   ~WindowCentring() override;
-
-  // The window's first show: centre it (its frame unknown yet) and watch for
-  // the frame.
-  void firstShown();
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -42,6 +39,9 @@ class WindowCentring : public QObject, public QAbstractNativeEventFilter {
   // X11, otherwise what Qt knows.
   QMargins frameExtents() const;
   std::optional<QMargins> netFrameExtents() const;
+  // The window's first show: centre it (its frame unknown yet) and watch for
+  // the frame.
+  void firstShown();
   void centre();
   void noticeFraming();
 

@@ -1,6 +1,6 @@
-#include "move_list_file.h"
+#include "platform/move_list_file.h"
 
-#include "file_replace.h"
+#include "platform/file_replace.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/display_guard.h"
+#include "app/display_guard.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "ui/move_list_file.h"
+#include "platform/move_list_file.h"
 
-#include "file_faults.h"
+#include "support/file_faults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/platform_texts.h"
+#include "app/platform_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

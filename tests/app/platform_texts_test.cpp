@@ -1,6 +1,6 @@
 // Qt's own texts in Russian: the context menus of edit fields and the memo,
 // and standard buttons.
-#include "ui/platform_texts.h"
+#include "app/platform_texts.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "gui_fixture.h"
+#include "support/test_app.h"
 
 namespace hanoi::test {
 namespace {

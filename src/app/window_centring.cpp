@@ -1,4 +1,4 @@
-#include "ui/window_centring.h"
+#include "app/window_centring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,6 +36,7 @@ WindowCentring::WindowCentring(QWidget* window) : window_(window) {
       std::free(reply);
     }
   }
+  window->installEventFilter(this);
 }
 
 WindowCentring::~WindowCentring() {
@@ -46,11 +47,9 @@ void WindowCentring::firstShown() {
   if (!window_ || sinceShown_.isValid()) return;
   centre();
   sinceShown_.start();
-  // Under X11 the manager's own events tell of the frame; elsewhere Qt does.
-  if (extentsAtom_ != 0)
-    QCoreApplication::instance()->installNativeEventFilter(this);
-  else
-    window_->installEventFilter(this);
+  // Under X11 the manager's own events tell of the frame; elsewhere Qt's
+  // move and activation events do.
+  if (extentsAtom_ != 0) QCoreApplication::instance()->installNativeEventFilter(this);
   noticeFraming();  // a manager may have framed the window already
 }
 
@@ -124,8 +123,13 @@ bool WindowCentring::nativeEventFilter(const QByteArray& eventType, void* messag
 }
 
 bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
+  if (watched != window_) return false;
+  // The show event comes before the window is mapped.
+  if (event->type() == QEvent::Show && !sinceShown_.isValid()) {
+    firstShown();
+  } else if (extentsAtom_ == 0 && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
     noticeFraming();
+  }
   return false;
 }
 

@@ -2,14 +2,15 @@
 #include <QIcon>
 #include <clocale>
 
+#include "app/display_guard.h"
+#include "app/physical_pixels.h"
+#include "app/platform_texts.h"
+#include "app/window_centring.h"
+#include "app/window_loss_watch.h"
 #include "render/app_icon.h"
-#include "ui/display_guard.h"
 #include "ui/main_window.h"
 #include "ui/move_list_accessible.h"
-#include "ui/physical_pixels.h"
-#include "ui/platform_texts.h"
 #include "ui/window_layout.h"
-#include "ui/window_loss_watch.h"
 
 int main(int argc, char** argv) {
   // The program takes no command line: Qt's own options (-reverse, -style,
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(HANOI_APP_ID));  // the installed menu entry
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hanoi::makeAppIcon())));
   hanoi::MainWindow window;
+  hanoi::WindowCentring centring(&window);    // the outer frame centred on the desktop
   hanoi::WindowLossWatch lossWatch(&window);  // destroyed from outside: closed
   window.show();
   return app.exec();

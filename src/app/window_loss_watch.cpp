@@ -1,4 +1,4 @@
-#include "ui/window_loss_watch.h"
+#include "app/window_loss_watch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/display_guard.h"
+#include "app/display_guard.h"
 
 namespace hanoi {
 namespace {
