@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "core/board_geometry.h"
+#include "core/board_metrics.h"
 #include "core/constants.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
@@ -38,22 +40,20 @@ struct Board {
 
   explicit Board(int n) {
     ensureApp();
-    placeTower(s, kThreePegs.pegs, n);
-    s.DiskCount = n;
-    s.ColorStep = 255 / (n + 2);
-    s.DiskWidthStep = kThreePegs.w0 / (n + 3);
-    s.DiskHeight = diskHeightFor(n, kStockBoardHeight);
+    s.metrics = boardMetricsFor(n, false, kStockBoardWidth, kStockBoardHeight);
+    placeTower(s.game, kThreePegs.pegs, n);
+    s.game.DiskCount = n;
     screenImage.fill(0xFFFFFFFFu);
-    painter.paintFull(s, kThreePegs);
-    moveTopDisk(s, 1, 3, VacatedSlot::Keep);
-    top = s.DiskCount * s.DiskHeight + 2 * s.DiskHeight + 2;
+    painter.paintFull(s);
+    moveTopDisk(s.game, 1, 3, VacatedSlot::Keep);
+    top = n * s.metrics.DiskHeight + 2 * s.metrics.DiskHeight + 2;
   }
 };
 
 void BM_FullRepaint(benchmark::State& state) {
   Board b(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    b.painter.paintFull(b.s, kThreePegs);
+    b.painter.paintFull(b.s);
     b.painter.presentTo(b.screen);
     benchmark::DoNotOptimize(b.screenImage.constBits());
   }
@@ -62,10 +62,11 @@ void BM_FullRepaint(benchmark::State& state) {
 // The slide of an animation: one pixel sideways per frame.
 void BM_AnimationFrame(benchmark::State& state) {
   Board b(static_cast<int>(state.range(0)));
-  const int q = kThreePegs.spacing(kStockBoardWidth);
+  const BoardGeometry g(b.s.metrics);
+  const int q = static_cast<int>(g.pegCentre(1));
   int x = q;
   for (auto _ : state) {
-    b.painter.DrawFrame(b.s, kThreePegs, 3, 1, x, b.top);
+    b.painter.DrawFrame(b.s, g, 3, 1, x, b.top);
     b.painter.presentTo(b.screen);
     x = x == 3 * q ? q : x + 1;
     benchmark::DoNotOptimize(b.screenImage.constBits());

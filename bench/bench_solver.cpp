@@ -1,30 +1,40 @@
 // Moves per second of whole solve runs with a host that does nothing: the
 // cost of the generators and PlayMove's bookkeeping alone, with the host
-// called directly (as the window is).
+// called directly (as the window's is).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include "control/control_host.h"
+#include "control/controller.h"
 #include "core/move_list.h"
 #include "core/puzzle_state.h"
-#include "solver/solve_run.h"
-#include "solver/solver_host.h"
 
 namespace {
 
 using namespace hanoi;
 
-class NoopHost final : public SolverHost {
+class NoopHost final : public ControlHost {
  public:
   MoveList lines;
   std::uint64_t ticks = 0;
+  int disks = 0;
+  bool list = false;
 
+  int diskCountSetting() override { return disks; }
+  int delaySetting() override { return 0; }
+  bool animateSetting() override { return false; }
+  bool showListSetting() override { return list; }
+  void saveMoveList(const MoveList&) override {}
+  void closeWindow() override {}
+  void releaseBitmaps() override {}
   MoveList& moveList() override { return lines; }
   void setLabel(StatLabel, const std::string&) override {}
   void repaint() override {}
+  std::string decimalSeparator() override { return "."; }
   void setRunning(bool) override {}
-  void drawFrame(const PuzzleState&, const PegLayout&, int, int, int, int) override {}
+  void drawFrame(const PuzzleState&, const BoardGeometry&, int, int, int, int) override {}
   void drawDirectMove(int, int, int, int) override {}
   void pump() override {}
   std::uint64_t tickCount() override { return ++ticks; }
@@ -35,18 +45,17 @@ class NoopHost final : public SolverHost {
 void BM_SolveRun(benchmark::State& state) {
   PuzzleState s;
   NoopHost host;
-  BoardSettings board;
-  board.fourPegs = state.range(1) != 0;
-  const SolveContext settings =
-      makeSolveContext(board, static_cast<int>(state.range(0)), false, 0, state.range(2) != 0);
+  host.disks = static_cast<int>(state.range(0));
+  host.list = state.range(2) != 0;
+  Controller<NoopHost> controller(s, host);
+  controller.choosePegCount(state.range(1) != 0);
   std::int64_t moves = 0;
   for (auto _ : state) {
-    SolveContext ctx = settings;
-    runSolve<NoopHost>(s, host, ctx);
-    moves += s.MoveCount;
-    benchmark::DoNotOptimize(s.PegTable);
+    controller.solveOrStop();
+    moves += s.game.MoveCount;
+    benchmark::DoNotOptimize(s.game.PegTable);
   }
-  if (static_cast<double>(s.MoveCount) != s.MinMoves) state.SkipWithError("run incomplete");
+  if (static_cast<double>(s.game.MoveCount) != s.game.MinMoves) state.SkipWithError("run incomplete");
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["ns/move"] = benchmark::Counter(static_cast<double>(moves),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

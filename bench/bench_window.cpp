@@ -1,6 +1,6 @@
-// End-to-end figures of the real window: a fast solve run (moves per second,
-// list off and on), the cost of one animated move, how soon a stop click
-// takes effect, and saving a long move list. Runs on whatever platform Qt
+// End-to-end figures of the real window, driven through its controls: a fast
+// solve run (moves per second, list off and on), the cost of one animated
+// move, how soon a stop click takes effect. Runs on whatever platform Qt
 // picks (bench/run_benchmarks.sh starts an X server for it).
 #include <benchmark/benchmark.h>
 
@@ -10,21 +10,19 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
 #include <cmath>
 
+#include "app/physical_pixels.h"
+#include "core/game.h"
 #include "core/tower.h"
 #include "ui/main_window.h"
 #include "ui/move_list_accessible.h"
-#include "app/physical_pixels.h"
-#include "ui/spin_button.h"
 
 namespace {
 
@@ -38,13 +36,22 @@ hanoi::MainWindow* window() {
   return w;
 }
 
+template <class T>
+T* control(const char* name) {
+  T* c = window()->findChild<T*>(QString::fromLatin1(name));
+  if (c == nullptr) qFatal("no control %s", name);
+  return c;
+}
+
+// The solve button: a whole run happens inside the click.
+void clickSolve() { QTest::mouseClick(control<QPushButton>("Button2"), Qt::LeftButton); }
+
 void configure(int disks, int delay, bool list, bool animate) {
-  hanoi::MainWindow* w = window();
-  w->diskCountEdit->setText(QString::number(disks));
-  w->delayEdit->setText(QString::number(delay));
-  w->showListCheck->setChecked(list);
-  w->animateCheck->setChecked(animate);
-  w->reset();
+  control<QLineEdit>("Edit1")->setText(QString::number(disks));
+  control<QLineEdit>("Edit2")->setText(QString::number(delay));
+  control<QCheckBox>("c12")->setChecked(list);
+  control<QCheckBox>("CB1")->setChecked(animate);
+  QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
 }
 
 // Accessibility switched on as a screen reader's arrival does, with the events
@@ -72,19 +79,19 @@ class ScreenReader {
 
 // The floor a run is measured against: the classic recursion that only
 // moves disks in the peg table, nothing shown, nothing listed.
-void bareRecursion(hanoi::PuzzleState& s, int from, int to, int via, int n) {
-  if (n > 1) bareRecursion(s, from, via, to, n - 1);
-  hanoi::moveTopDisk(s, from, to, hanoi::VacatedSlot::Keep);
-  if (n > 1) bareRecursion(s, via, to, from, n - 1);
+void bareRecursion(hanoi::Game& g, int from, int to, int via, int n) {
+  if (n > 1) bareRecursion(g, from, via, to, n - 1);
+  hanoi::moveTopDisk(g, from, to, hanoi::VacatedSlot::Keep);
+  if (n > 1) bareRecursion(g, via, to, from, n - 1);
 }
 
 double bareMovesPerSecond(int disks) {
-  hanoi::PuzzleState s;
-  hanoi::placeTower(s, 3, disks);
+  hanoi::Game g;
+  hanoi::placeTower(g, 3, disks);
   QElapsedTimer clock;
   clock.start();
-  bareRecursion(s, 1, 3, 2, disks);
-  benchmark::DoNotOptimize(s.PegTable);
+  bareRecursion(g, 1, 3, 2, disks);
+  benchmark::DoNotOptimize(g.PegTable);
   return (std::ldexp(1.0, disks) - 1.0) / (static_cast<double>(clock.nsecsElapsed()) * 1e-9);
 }
 
@@ -103,8 +110,8 @@ void BM_FastRun(benchmark::State& state) {
     state.PauseTiming();
     bare = std::max(bare, bareMovesPerSecond(disks));
     state.ResumeTiming();
-    window()->solveOrStop();
-    moves += window()->state().MoveCount;
+    clickSolve();
+    moves += window()->state().game.MoveCount;
   }
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["bare_moves/s"] = bare;
@@ -134,15 +141,15 @@ void BM_AnimatedMove(benchmark::State& state) {
     QElapsedTimer clock;
     qint64 before = -1, after = -1;
     w->setPumpHook([&] {
-      const auto moves = w->state().MoveCount;
+      const auto moves = w->state().game.MoveCount;
       if (moves == 15) before = clock.nsecsElapsed();
       if (moves == 16 && after < 0) {
         after = clock.nsecsElapsed();
-        w->state().Run.requestStop();
+        clickSolve();  // "Стоп"
       }
     });
     clock.start();
-    w->solveOrStop();
+    clickSolve();
     seconds += static_cast<double>(after - before) * 1e-9;
   }
   w->setPumpHook({});
@@ -161,29 +168,16 @@ void BM_StopLatency(benchmark::State& state) {
     qint64 clickedAt = -1;
     QTimer::singleShot(100, [&] {
       clickedAt = clock.elapsed();
-      QTest::mouseClick(window()->solveButton, Qt::LeftButton);
+      clickSolve();  // "Стоп"
     });
     clock.start();
-    window()->solveOrStop();
+    clickSolve();
     const qint64 end = clock.elapsed();
     worst = std::max(worst, static_cast<double>(end - clickedAt));
   }
   state.counters["stop_ms_worst"] = worst;
 }
 BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Saving the 262,143 lines of a listed 18-disk run.
-void BM_SaveLongList(benchmark::State& state) {
-  configure(18, 0, true, false);
-  window()->solveOrStop();
-  QTemporaryDir dir;
-  const QString old = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  for (auto _ : state) window()->saveMoveList();
-  QDir::setCurrent(old);
-  state.counters["lines"] = static_cast<double>(window()->moveEntries().size());
-}
-BENCHMARK(BM_SaveLongList)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

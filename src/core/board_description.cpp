@@ -7,22 +7,26 @@
 
 namespace hanoi {
 
-std::string boardDescription(const PuzzleState& s, int pegsInPlay) {
+std::string boardDescription(const Game& g, const Selection& sel, int pegsInPlay) {
   const int pegs = std::clamp(pegsInPlay, 0, kPegRows);
   // The table numbers disks from the widest (1) to the narrowest (DiskCount).
-  const std::int64_t sizeBase = std::int64_t{s.DiskCount} + 1;
+  const std::int64_t sizeBase = std::int64_t{g.DiskCount} + 1;
   std::string out;
   out.reserve(static_cast<std::size_t>(pegs) * 16);
   for (int p = 1; p <= pegs; ++p) {
     if (p > 1) out += "; ";
     out += pegLetter(p);
     out += ':';
-    const int count = std::clamp<int>(s.count(p), 0, kPegSlots - 1);
+    const int count = std::clamp<int>(g.count(p), 0, kPegSlots - 1);
     if (count == 0) out += " пусто";
     for (int k = 1; k <= count; ++k) {
       out += ' ';
-      out += std::to_string(sizeBase - s.peg(p)[static_cast<unsigned>(k)]);
+      out += std::to_string(sizeBase - g.peg(p)[static_cast<unsigned>(k)]);
     }
+  }
+  if (sel.PegSelected && sel.SourcePeg >= 1 && sel.SourcePeg <= pegs) {
+    out += "; выбран пруток ";
+    out += pegLetter(sel.SourcePeg);
   }
   return out;
 }

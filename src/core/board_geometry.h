@@ -1,7 +1,7 @@
 #pragma once
+#include "core/board_metrics.h"
 #include "core/constants.h"
 #include "core/peg_layout.h"
-#include "core/puzzle_state.h"
 
 namespace hanoi {
 
@@ -17,29 +17,37 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-// Where everything lies on a board of W x H in one layout: the one place the
-// painter, the direct playback and the board view take their rectangles from.
+// Where everything lies on the board: the one place the painter, the direct
+// playback, the animation, the click zones and the board view take their
+// coordinates from.
 class BoardGeometry {
  public:
-  BoardGeometry(const PegLayout& layout, int width, int height, int diskHeight, int diskWidthStep)
-      : layout_(&layout),
-        width_(width),
-        height_(height),
-        q_(layout.spacing(width)),
-        base_(static_cast<long long>(height) - kBaseOffset),
-        dh_(diskHeight),
-        dws_(diskWidthStep) {}
-  BoardGeometry(const PuzzleState& s, const PegLayout& layout, int width, int height)
-      : BoardGeometry(layout, width, height, s.DiskHeight, s.DiskWidthStep) {}
+  explicit BoardGeometry(const BoardMetrics& m)
+      : layout_(&m.layout()),
+        width_(m.Width),
+        height_(m.Height),
+        q_(layout_->spacing(m.Width)),
+        base_(static_cast<long long>(m.Height) - kBaseOffset),
+        dh_(m.DiskHeight),
+        dws_(m.DiskWidthStep) {}
 
   const PegLayout& layout() const { return *layout_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  long long spacing() const { return q_; }
   long long baseLine() const { return base_; }  // top edge of the base platform
   long long diskHeight() const { return dh_; }
   long long pegCentre(int peg) const { return peg * q_; }
   long long halfWidth(int disk) const { return layout_->w0 - static_cast<long long>(disk) * dws_; }
+
+  // The peg whose click zone holds x (strict on both sides; where zones
+  // overlap the later peg wins), or 0 outside every zone.
+  int pegAt(long long x) const {
+    int hit = 0;
+    for (int i = 1; i <= layout_->pegs; ++i) {
+      if (pegCentre(i) - layout_->zone() < x && x < pegCentre(i) + layout_->zone()) hit = i;
+    }
+    return hit;
+  }
 
   // A full repaint clears down to H - 69; a frame clears everything (its
   // outline lies outside the bitmap).

@@ -7,52 +7,45 @@
 
 namespace hanoi {
 
-int pegUnderPointer(int x, const PegLayout& layout, int boardWidth) {
-  const int q = layout.spacing(boardWidth);
-  const int z = layout.zone();
-  int hit = 0;
-  for (int i = 1; i <= layout.pegs; ++i) {
-    if (i * q - z < x && x < i * q + z) hit = i;
-  }
-  return hit;
-}
-
-void clickBoard(PuzzleState& s, BoardHost& host, const BoardSettings& board, int x) {
-  const PegLayout& layout = board.layout();
-  const int hit = pegUnderPointer(x, layout, board.width);
+void choosePeg(PuzzleState& s, BoardHost& host, int hit) {
+  const PegLayout& layout = s.metrics.layout();
+  Selection& sel = s.selection;
+  Game& g = s.game;
+  if (!layout.inPlay(hit)) hit = 0;
 
   // A selection left on a peg that is no longer in play cannot be moved from:
-  // drop it and take this click as a new first click.
-  if (s.PegSelected && !layout.inPlay(s.SourcePeg)) s.PegSelected = false;
+  // drop it and take this press as a new first choice.
+  if (sel.PegSelected && !layout.inPlay(sel.SourcePeg)) sel.PegSelected = false;
 
-  if (!s.PegSelected) {
+  if (!sel.PegSelected) {
     // Outside every zone the last source is used again (0 or out of play: none).
-    if (hit != 0) s.SourcePeg = hit;
-    s.PegSelected = layout.inPlay(s.SourcePeg) && s.count(s.SourcePeg) > 0;
+    if (hit != 0) sel.SourcePeg = hit;
+    sel.PegSelected = layout.inPlay(sel.SourcePeg) && g.count(sel.SourcePeg) > 0;
     host.repaint();
     return;
   }
 
-  const int target = hit != 0 ? hit : s.TargetPeg;
+  const int target = hit != 0 ? hit : sel.TargetPeg;
   if (!layout.inPlay(target)) return;  // no peg to put on: the selection stays pending
-  s.TargetPeg = target;
-  const int source = s.SourcePeg;
+  sel.TargetPeg = target;
+  const int source = sel.SourcePeg;
 
   // A reset or a run may have emptied the source since it was chosen; taking
   // from it is refused like any other illegal move.
-  const bool legal = s.count(source) > 0 &&
-                     (s.count(target) == 0 || (s.top(source) > s.top(target) && source != target));
+  const bool legal = g.count(source) > 0 &&
+                     (g.count(target) == 0 || (g.top(source) > g.top(target) && source != target));
   if (legal) {
-    moveTopDisk(s, source, target, VacatedSlot::Clear);
-    host.moveList().appendMade(s.MoveCount + 1, source, target);
+    moveTopDisk(g, source, target, VacatedSlot::Clear);
+    host.moveList().appendMade(g.MoveCount + 1, source, target);
   } else {
     host.moveList().appendRefused(source, target);
   }
 
-  ++s.MoveCount;
-  host.setLabel(StatLabel::Steps, stepsText(s.MoveCount));
-  host.setLabel(StatLabel::Percent, percentText(s.MoveCount, s.MinMoves, board.decimalSep));
-  s.PegSelected = false;
+  ++g.MoveCount;
+  const std::string sep = host.decimalSeparator();
+  host.setLabel(StatLabel::Steps, stepsText(g.MoveCount));
+  host.setLabel(StatLabel::Percent, percentText(g.MoveCount, g.MinMoves, sep));
+  sel.PegSelected = false;
   host.repaint();
 }
 

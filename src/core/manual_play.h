@@ -4,11 +4,9 @@
 
 namespace hanoi {
 
-// The peg whose click zone holds x (strict on both sides, a later peg wins), or 0.
-int pegUnderPointer(int x, const PegLayout& layout, int boardWidth);
-
-// One click on the board at horizontal position x: the first or the second
-// click of a move by hand. Only x matters.
-void clickBoard(PuzzleState& s, BoardHost& host, const BoardSettings& board, int x);
+// One press on the board in a move by hand: the first or the second choice of
+// a peg. `hit` is the peg pressed, or 0 for a press outside every peg's zone
+// (the peg chosen last in the same role is used again).
+void choosePeg(PuzzleState& s, BoardHost& host, int hit);
 
 }  // namespace hanoi

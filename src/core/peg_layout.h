@@ -13,8 +13,7 @@ struct PegLayout {
 
   constexpr int spacing(int boardWidth) const { return boardWidth / spacingDiv; }
   constexpr int inset(int boardWidth) const { return spacing(boardWidth) / insetDiv; }
-  constexpr int zone() const { return w0; }
-  constexpr int halfWidth(int disk, int diskWidthStep) const { return w0 - disk * diskWidthStep; }
+  constexpr int zone() const { return w0; }  // half-width of a peg's click zone
   constexpr bool inPlay(int peg) const { return peg >= 1 && peg <= pegs; }
 };
 

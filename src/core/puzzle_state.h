@@ -1,40 +1,20 @@
 #pragma once
-#include <array>
-#include <cstdint>
-
-#include "core/constants.h"
+#include "core/board_metrics.h"
+#include "core/game.h"
 #include "core/run_state.h"
+#include "core/selection.h"
 
 namespace hanoi {
 
-// The whole state of one puzzle, shared by every handler of the window.
-// A new state has no run and no pending selection.
+// The whole state of one puzzle, shared by every handler of the window, by
+// kind. A new state has no run and no pending selection.
 struct PuzzleState {
-  // Row p - 1 holds peg p; slot 0 is the peg's disk count, slots 1..count the
-  // disks from the bottom up (1 = widest).
-  std::array<std::array<std::int32_t, kPegSlots>, kPegRows> PegTable{};
+  Game game;
+  Selection selection;
+  BoardMetrics metrics;
+  RunState run;
 
-  std::int32_t DiskCount = kDefaultDisks;
-  double MinMoves = 0.0;
-  // 64 bits: a three-peg run of 32 or more disks makes more than 2^31 - 1 moves.
-  std::int64_t MoveCount = 0;
-  std::int32_t DiskWidthStep = 0;
-  std::int32_t ColorStep = 0;
-  std::int32_t DiskHeight = kStartDiskHeight;
-  RunState Run;
-  bool PegSelected = false;
-  std::int32_t SourcePeg = 0;
-  std::int32_t TargetPeg = 0;
-
-  bool SolverIdle() const { return Run.SolverIdle(); }
-
-  std::array<std::int32_t, kPegSlots>& peg(int p) { return PegTable[static_cast<unsigned>(p - 1)]; }
-  const std::array<std::int32_t, kPegSlots>& peg(int p) const {
-    return PegTable[static_cast<unsigned>(p - 1)];
-  }
-  std::int32_t count(int p) const { return peg(p)[0]; }
-  // The top disk of peg p, or 0 when it is empty (slot 0 then holds the count 0).
-  std::int32_t top(int p) const { return peg(p)[static_cast<unsigned>(peg(p)[0])]; }
+  bool SolverIdle() const { return run.SolverIdle(); }
 };
 
 }  // namespace hanoi

@@ -7,10 +7,10 @@
 namespace hanoi {
 
 // The reset. With a run making moves it only asks the run to stop. Otherwise
-// it puts a tower of diskCount() disks on peg A in the chosen layout (the
+// it puts a tower of diskCount() disks on peg A in the layout chosen (the
 // setting is read only then: reading a spin button can adopt typed text),
-// recomputes the derived values (the disk height for the board's height
-// among them), empties the list, writes the minimum-steps label and repaints.
-void resetPuzzle(PuzzleState& s, BoardHost& host, const BoardSettings& board, const std::function<int()>& diskCount);
+// recomputes the board's metrics for the board's size, empties the list,
+// writes the minimum-steps label and repaints.
+void resetPuzzle(PuzzleState& s, BoardHost& host, bool fourPegs, const std::function<int()>& diskCount);
 
 }  // namespace hanoi

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/puzzle_state.h"
+#include "core/game.h"
 
 namespace hanoi {
 
@@ -11,9 +11,9 @@ enum class VacatedSlot { Clear, Keep };
 // Takes the top disk of peg `from` and puts it on peg `to`; returns the disk.
 // The caller has checked that the move may be made: `from` holds a disk, `to`
 // has room, both are pegs of the table.
-inline int moveTopDisk(PuzzleState& s, int from, int to, VacatedSlot vacated) {
-  auto& src = s.peg(from);
-  auto& dst = s.peg(to);
+inline int moveTopDisk(Game& g, int from, int to, VacatedSlot vacated) {
+  auto& src = g.peg(from);
+  auto& dst = g.peg(to);
   const auto fc = static_cast<unsigned>(src[0]);
   const auto tc = static_cast<unsigned>(dst[0]);
   const int disk = src[fc];
@@ -26,6 +26,6 @@ inline int moveTopDisk(PuzzleState& s, int from, int to, VacatedSlot vacated) {
 
 // Empties pegs 1..pegs and puts the tower of n disks on peg 1, disk 1 (the
 // widest) at the bottom. Rows beyond `pegs` keep what they hold.
-void placeTower(PuzzleState& s, int pegs, int n);
+void placeTower(Game& g, int pegs, int n);
 
 }  // namespace hanoi

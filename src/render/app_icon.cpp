@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include "core/board_metrics.h"
 #include "core/constants.h"
 #include "render/board_painter.h"
 
@@ -20,7 +21,7 @@ void drawTower(QPainter& p) {
   p.setBrush(QColor::fromRgb(kPegColor));
   for (int x : {12, 31, 50}) p.drawRect(x - 2, 14, 4, 38);
   // A tower of five disks on the left peg, yellow to blue as on the board.
-  const int colorStep = 255 / (5 + 2);
+  const int colorStep = boardMetricsFor(5, false, kStockBoardWidth, kStockBoardHeight).ColorStep;
   for (int d = 1; d <= 5; ++d) {
     p.setBrush(QColor::fromRgb(DiskColor(d, colorStep)));
     const int half = 12 - d * 2;

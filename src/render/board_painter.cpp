@@ -56,19 +56,21 @@ BoardPainter::BoardPainter(int width, int height, int dpi, unsigned textColor)
       strip4_(makeEraserStrip(kFourPegs)),
       canvas_(&back_, dpi, textColor) {}
 
-void BoardPainter::paintFull(const PuzzleState& s, const PegLayout& layout) {
+void BoardPainter::paintFull(const PuzzleState& s) {
   canvas_.setFont(QString::fromLatin1(kBoardFont), kLetterPointSize);
-  drawBoard(s, layout, false, 0, 0, 0, 0);
+  drawBoard(s, BoardGeometry(s.metrics), false, 0, 0, 0, 0);
 }
 
-void BoardPainter::DrawFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) {
-  drawBoard(s, layout, true, peg, slot, x, h);
+void BoardPainter::DrawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) {
+  drawBoard(s, g, true, peg, slot, x, h);
 }
 
-void BoardPainter::drawBoard(const PuzzleState& s, const PegLayout& layout, bool frame, int movingPeg,
+void BoardPainter::drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg,
                              int movingSlot, int x, int h) {
-  const BoardGeometry g(s, layout, width(), height());
-  const int n = std::clamp(s.DiskCount, 0, kPegSlots - 1);
+  const PegLayout& layout = g.layout();
+  const Game& game = s.game;
+  const Selection& sel = s.selection;
+  const int n = std::clamp(game.DiskCount, 0, kPegSlots - 1);
   Canvas& c = canvas_;
   const auto rect = [&c](const Box& b) { c.rectangle(sat(b.x1), sat(b.y1), sat(b.x2), sat(b.y2)); };
 
@@ -97,24 +99,24 @@ void BoardPainter::drawBoard(const PuzzleState& s, const PegLayout& layout, bool
   }
 
   for (int i = 1; i <= layout.pegs; ++i) {
-    const auto& row = s.peg(i);
+    const auto& row = game.peg(i);
     const int count = slotsOf(row);
     for (int k = 1; k <= count; ++k) {
       const int d = row[static_cast<unsigned>(k)];
-      c.setBrushColor(DiskColor(d, s.ColorStep));
+      c.setBrushColor(DiskColor(d, s.metrics.ColorStep));
       rect(frame && i == movingPeg && k == movingSlot ? g.diskAt(x, h, d) : g.disk(i, k, d));
     }
   }
 
   // The chosen peg's top disk (slot 0 of an empty peg, whose count 0 reads as
   // disk 0); a peg not in play in this layout gets no outline.
-  if (s.PegSelected && layout.inPlay(s.SourcePeg)) {
-    const auto& row = s.peg(s.SourcePeg);
+  if (sel.PegSelected && layout.inPlay(sel.SourcePeg)) {
+    const auto& row = game.peg(sel.SourcePeg);
     const int k = slotsOf(row);
     c.setBrushClear();
     c.setPenColor(kOutlineColor);
     c.setPenWidth(kSelectionPenWidth);
-    rect(g.selection(s.SourcePeg, k, row[static_cast<unsigned>(k)]));
+    rect(g.selection(sel.SourcePeg, k, row[static_cast<unsigned>(k)]));
     c.setPenWidth(1);
   }
 }

@@ -23,13 +23,14 @@ class BoardPainter {
   BoardPainter(const BoardPainter&) = delete;
   BoardPainter& operator=(const BoardPainter&) = delete;
 
-  // The full repaint into BackBuffer; copying it to the screen is the caller's
-  // step (presentTo).
-  void paintFull(const PuzzleState& s, const PegLayout& layout);
+  // The full repaint into BackBuffer, in the layout and sizes of the state's
+  // board metrics; copying it to the screen is the caller's step (presentTo).
+  void paintFull(const PuzzleState& s);
 
-  // One animation frame: the whole board redrawn with the disk in `slot` of
-  // `peg` centred at x with its top edge at y = H - 120 - h.
-  void DrawFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h);
+  // One animation frame in the run's geometry: the whole board redrawn with
+  // the disk in `slot` of `peg` centred at x with its top edge at
+  // y = H - 120 - h.
+  void DrawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h);
 
   // Copies the whole of BackBuffer to the screen canvas at (0, 0).
   void presentTo(Canvas& screen) const { screen.draw(0, 0, back_); }
@@ -43,7 +44,7 @@ class BoardPainter {
   int height() const { return back_.height(); }
 
  private:
-  void drawBoard(const PuzzleState& s, const PegLayout& layout, bool frame, int movingPeg, int movingSlot, int x,
+  void drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg, int movingSlot, int x,
                  int h);
   QImage back_, strip3_, strip4_;
   Canvas canvas_;

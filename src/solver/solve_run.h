@@ -6,17 +6,13 @@
 #include "core/move_list.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
-#include "core/reset.h"
 #include "core/stats_text.h"
 #include "core/tower.h"
 #include "solver/solve_context.h"
 #include "solver/solver_host.h"
+#include "solver/split_count.h"
 
 namespace hanoi {
-
-// k, the number of top disks a four-peg tower of n (6..36) parks aside first.
-// Outside that range: 0 below 6 (such towers never split), n - 8 above 36.
-int SplitCount(int n);
 
 // One solve run's move generators and playback. Host is SolverHost or a
 // final class derived from it.
@@ -25,19 +21,21 @@ class SolveRun {
  public:
   SolveRun(PuzzleState& s, Host& host, SolveContext& ctx)
       : s_(s),
+        game_(s.game),
         host_(host),
         ctx_(ctx),
         list_(host.moveList()),
-        layout_(ctx.Board.layout()),
-        untilLabels_(static_cast<int>(kLabelEveryMoves - s.MoveCount % kLabelEveryMoves)) {}
+        geometry_(s.metrics),
+        untilLabels_(static_cast<int>(kLabelEveryMoves - s.game.MoveCount % kLabelEveryMoves)) {}
 
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
   void MoveTowerSmall4(int f, int t, int v, int s, int n);
   void PlayMove(int from, int to);
 
-  // The tower from A to the goal peg: C with three pegs, D with four.
-  void moveWholeTower(int n);
+  // The tower of RunDiskCount disks from A to the goal peg: C with three
+  // pegs, D with four.
+  void moveWholeTower();
   // The run's last step: labels, full repaint, idle again.
   void finish();
 
@@ -47,77 +45,48 @@ class SolveRun {
   }
   // The rarer paths stay out of line, so the per-move path of a fast run
   // keeps its registers and needs no stack frame of its own.
-  [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(s_.MoveCount + 1, from, to); }
+  [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(game_.MoveCount + 1, from, to); }
   [[gnu::noinline]] void updateLabels();
   [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
 
   PuzzleState& s_;
+  Game& game_;
   Host& host_;
   SolveContext& ctx_;
   MoveList& list_;
-  const PegLayout& layout_;
+  // The board the moves are played on, fixed when the run starts.
+  const BoardGeometry geometry_;
   // Moves left until MoveCount is the next multiple of kLabelEveryMoves: a
   // countdown costs less than a division per move.
   int untilLabels_;
 };
 
-// A whole solve run from a board at rest: the reset, the moves, the finish.
-// The caller has made sure no run is on the stack and filled the settings of
-// ctx.
+// The solution from a freshly reset board, whose tower the run moves: the
+// run begins (the solve button becomes "Стоп"), the moves are made, and the
+// finish step shows the statistics, whether the moves completed or the run
+// was stopped. ctx holds the settings fixed at the start.
 template <class Host>
-void runSolve(PuzzleState& s, Host& host, SolveContext& ctx) {
-  resetPuzzle(s, host, ctx.Board, [&ctx] { return ctx.DiskCountSetting; });  // in full: no run is making moves
-  ctx.RunDiskCount = s.DiskCount;
-  host.repaint();
-  host.moveList().clear();
-
-  s.Run.begin();
+void playSolution(PuzzleState& s, Host& host, SolveContext& ctx) {
+  ctx.RunDiskCount = s.game.DiskCount;
+  s.run.begin();
   host.setRunning(true);
   ctx.StartTick = host.tickCount();
-  s.MoveCount = 0;
 
   // Listing 2^19 - 1 or more lines would swamp the list box.
-  if (ctx.Board.layout().pegs == 3 && ctx.RunDiskCount > kListDiskLimit && ctx.ShowList) {
+  if (!s.metrics.FourPegs && ctx.RunDiskCount > kListDiskLimit && ctx.ShowList) {
     ctx.ShowList = false;
     host.moveList().appendTooMany();
   }
 
   SolveRun<Host> run(s, host, ctx);
-  run.moveWholeTower(ctx.RunDiskCount);
+  run.moveWholeTower();
   run.finish();
 }
 
-// The stop click: no further move is made; the run further down the stack
-// ends at its next check and puts the caption back itself.
-inline void stopRun(PuzzleState& s, SolverHost& host) {
-  s.Run.requestStop();
-  host.setRunning(false);
-}
-
-// The solve button. A run making moves is asked to stop; a start clicked
-// while a stopped run unwinds is remembered for when it has returned;
-// otherwise a run is made with the settings makeContext() fixes. True when a
-// run was made.
-template <class Host, class MakeContext>
-bool solveOrStop(PuzzleState& s, Host& host, MakeContext&& makeContext) {
-  switch (s.Run.phase()) {
-    case RunState::Phase::Running:
-      stopRun(s, host);
-      return false;
-    case RunState::Phase::Stopping:
-      s.Run.requestRestart();
-      return false;
-    case RunState::Phase::Idle:
-      break;
-  }
-  SolveContext ctx = makeContext();
-  runSolve(s, host, ctx);
-  return true;
-}
-
 template <class Host>
-void SolveRun<Host>::moveWholeTower(int n) {
-  if (layout_.pegs == 3) {
+void SolveRun<Host>::moveWholeTower() {
+  const int n = ctx_.RunDiskCount;
+  if (geometry_.layout().pegs == 3) {
     if (n >= 1) MoveTower3(1, 3, 2, n);
     return;
   }
@@ -201,12 +170,12 @@ void SolveRun<Host>::PlayMove(int from, int to) {
   // The run owns the board while it is active, so none of these fails in play;
   // they keep a board changed behind the run's back from breaking the table.
   if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
-  const int fc = s_.count(from);
-  const int tc = s_.count(to);
+  const int fc = game_.count(from);
+  const int tc = game_.count(to);
   if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return;
 
-  ++s_.MoveCount;
-  moveTopDisk(s_, from, to, VacatedSlot::Keep);
+  ++game_.MoveCount;
+  moveTopDisk(game_, from, to, VacatedSlot::Keep);
 
   if (ctx_.Animate) {
     animateMove(from, to, fc, tc);
@@ -224,22 +193,22 @@ void SolveRun<Host>::PlayMove(int from, int to) {
 
 template <class Host>
 void SolveRun<Host>::animateMove(int from, int to, int fc, int tc) {
-  const int dh = s_.DiskHeight;
+  const BoardGeometry& g = geometry_;
+  const int dh = static_cast<int>(g.diskHeight());
   const int lift = 2 * dh + 2;
-  const int top = s_.DiskCount * dh + lift;  // above the tallest possible tower
-  const int q = ctx_.PegSpacing;
+  const int top = game_.DiskCount * dh + lift;  // above the tallest possible tower
   const int slot = tc + 1;
-  const int x0 = from * q;
-  const int x1 = to * q;
+  const int x0 = static_cast<int>(g.pegCentre(from));
+  const int x1 = static_cast<int>(g.pegCentre(to));
 
   // Each phase draws both of its ends, so every corner of the path shows twice.
-  for (int h = fc * dh; h <= top; ++h) host_.drawFrame(s_, layout_, to, slot, x0, h);
+  for (int h = fc * dh; h <= top; ++h) host_.drawFrame(s_, g, to, slot, x0, h);
   const int dx = x1 >= x0 ? 1 : -1;
   for (int x = x0;; x += dx) {
-    host_.drawFrame(s_, layout_, to, slot, x, top);
+    host_.drawFrame(s_, g, to, slot, x, top);
     if (x == x1) break;
   }
-  for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, layout_, to, slot, x1, h);
+  for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, g, to, slot, x1, h);
 
   updateLabels();
   host_.pump();
@@ -247,23 +216,20 @@ void SolveRun<Host>::animateMove(int from, int to, int fc, int tc) {
 
 template <class Host>
 void SolveRun<Host>::updateLabels() {
-  const std::string& sep = ctx_.Board.decimalSep;
-  host_.setLabel(StatLabel::Steps, stepsText(s_.MoveCount));
+  const std::string sep = host_.decimalSeparator();
+  host_.setLabel(StatLabel::Steps, stepsText(game_.MoveCount));
   ctx_.NowTick = host_.tickCount();
   // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
   host_.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ctx_.NowTick - ctx_.StartTick), sep));
-  host_.setLabel(StatLabel::Percent, percentText(s_.MoveCount, s_.MinMoves, sep));
+  host_.setLabel(StatLabel::Percent, percentText(game_.MoveCount, game_.MinMoves, sep));
 }
 
 template <class Host>
 void SolveRun<Host>::finish() {
   updateLabels();
   host_.repaint();  // also replaces what the direct playback drew on the screen
-  s_.Run.finish();
+  s_.run.finish();
   host_.setRunning(false);
 }
-
-extern template class SolveRun<SolverHost>;
-extern template void runSolve<SolverHost>(PuzzleState&, SolverHost&, SolveContext&);
 
 }  // namespace hanoi

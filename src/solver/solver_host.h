@@ -1,22 +1,24 @@
 #pragma once
 #include <cstdint>
 
+#include "core/board_geometry.h"
 #include "core/board_host.h"
-#include "core/peg_layout.h"
 #include "core/puzzle_state.h"
 
 namespace hanoi {
 
 // What a solve run needs from the window besides the board's own outputs.
-// The run is a template over its host: the window passes itself (a final
-// class whose per-move calls are inline), tests pass a recorder through this
-// interface.
+// The run is a template over its host: the window passes its own host (a
+// final class whose per-move calls are inline), tests pass a recorder through
+// this interface.
 class SolverHost : public BoardHost {
  public:
   // The solve button shows "Стоп" while a run is making moves.
   virtual void setRunning(bool running) = 0;
-  // One animation frame shown on the screen at once, without processing messages.
-  virtual void drawFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) = 0;
+  // One animation frame shown on the screen at once, without processing
+  // messages: the board in the run's geometry with the disk in `slot` of
+  // `peg` drawn centred at x, its top edge h pixels above the base line.
+  virtual void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) = 0;
   // The direct playback of one move: slot fromSlot of `from` is emptied, the
   // moved disk now lies in slot toSlot of `to`.
   virtual void drawDirectMove(int from, int fromSlot, int to, int toSlot) = 0;

@@ -7,11 +7,14 @@
 
 namespace hanoi {
 
-void describeBoard(QWidget* board, const PuzzleState& s, int pegsInPlay) {
+bool describeBoard(QWidget* board, const PuzzleState& s) {
   static const QString name = QStringLiteral("Доска");
   if (board->accessibleName() != name) board->setAccessibleName(name);
-  const QString text = QString::fromStdString(boardDescription(s, pegsInPlay));
-  if (board->accessibleDescription() != text) board->setAccessibleDescription(text);
+  const QString text =
+      QString::fromStdString(boardDescription(s.game, s.selection, s.metrics.layout().pegs));
+  if (board->accessibleDescription() == text) return false;
+  board->setAccessibleDescription(text);
+  return true;
 }
 
 // Qt reads a label's buddy as labelled by it; the captions carry no mnemonic,

@@ -1,5 +1,7 @@
 #include "ui/board_view.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +16,21 @@ BoardView::BoardView(QWidget* parent)
       canvas_(&screen_) {
   screen_.fill(Qt::white);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
+  setFocusPolicy(Qt::TabFocus);
+}
+
+int pegForKey(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const int key = event.key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_4) return key - Qt::Key_1 + 1;
+  // Layouts whose digit row gives other characters unshifted (French, say):
+  // the X key codes of the keys marked 1-4.
+  constexpr quint32 kXKeyCodeOf1 = 10;
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && !(event.modifiers() & Qt::KeypadModifier)) {
+    const quint32 code = event.nativeScanCode();
+    if (code >= kXKeyCodeOf1 && code < kXKeyCodeOf1 + 4) return static_cast<int>(code - kXKeyCodeOf1) + 1;
+  }
+  return 0;
 }
 
 void BoardView::dropDirect() {
@@ -42,11 +59,11 @@ QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const
   for (int p = 1; p <= kPegRows; ++p) {
     const std::uint64_t t = touched_[static_cast<unsigned>(p - 1)];
     if (t == 0) continue;
-    const int count = std::clamp(s.count(p), 0, kPegSlots - 1);
+    const int count = std::clamp(s.game.count(p), 0, kPegSlots - 1);
     for (int k = 1; k <= count; ++k) {
       if (!(t >> k & 1U)) continue;
-      const int d = s.peg(p)[static_cast<unsigned>(k)];
-      drawDiskInSlot(canvas_, g, s.ColorStep, p, k, d);
+      const int d = s.game.peg(p)[static_cast<unsigned>(k)];
+      drawDiskInSlot(canvas_, g, s.metrics.ColorStep, p, k, d);
       changed |= area(g.disk(p, k, d));
     }
   }
@@ -58,6 +75,31 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
   p.drawImage(r, screen_, r);
+  if (hasFocus()) {
+    // Drawn over the picture, never into it.
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+  }
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  const int peg = pegForKey(*event);
+  if (peg == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) emit pegKey(peg);  // a held key is one press
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) { emit mouseDown(event->position().toPoint().x()); }

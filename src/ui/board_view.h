@@ -16,11 +16,19 @@ namespace hanoi {
 // on-screen canvas): full repaints and animation frames are copied into it,
 // and the direct playback draws on it. Its paint event shows that image.
 //
+// It takes the keyboard focus by Tab only, never by a click, so a mouse
+// user's focus stays where it was. With the focus it shows a dotted frame
+// over the picture and reports the digit keys 1-4 as presses on pegs A-D.
+//
 // The direct playback is deferred: a move only marks the two slots it
 // touched, and flushDirect() draws them when the picture is about to be seen.
 // Each slot then gets the last thing drawn there (the eraser strip if the disk
 // left it, the disk if one arrived), which is exactly what drawing every move
 // in turn leaves on the screen, at a fraction of the cost of a fast run.
+// The peg a key stands for: the digits 1-4 of the main block or the keypad,
+// in any keyboard layout; 0 for any other key.
+int pegForKey(const QKeyEvent& event);
+
 class BoardView : public QWidget {
   Q_OBJECT
  public:
@@ -47,13 +55,19 @@ class BoardView : public QWidget {
 
  signals:
   void mouseDown(int x);
+  void pegKey(int peg);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  static constexpr int kFocusInset = 2;  // the focus frame, inside the board's edge
+
   QImage screen_;
   Canvas canvas_;
   bool pending_ = false;

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "core/board_geometry.h"
+#include "core/board_metrics.h"
+#include "core/game.h"
 #include "core/peg_layout.h"
 #include "core/run_state.h"
 #include "core/tower.h"
-#include "recording_host.h"
 
 namespace hanoi {
 namespace {
 
 TEST(MoveTopDisk, ManualMoveClearsTheVacatedSlotSolverMoveKeepsIt) {
   for (const VacatedSlot vacated : {VacatedSlot::Clear, VacatedSlot::Keep}) {
-    PuzzleState s;
+    Game s;
     placeTower(s, 3, 5);
     EXPECT_EQ(moveTopDisk(s, 1, 3, vacated), 5);
     EXPECT_EQ(moveTopDisk(s, 1, 2, vacated), 4);
@@ -32,7 +33,7 @@ TEST(MoveTopDisk, ManualMoveClearsTheVacatedSlotSolverMoveKeepsIt) {
 }
 
 TEST(PlaceTower, EmptiesThePegsInPlayAndLeavesTheRest) {
-  PuzzleState s;
+  Game s;
   s.peg(4)[0] = 2;
   s.peg(4)[1] = 9;
   s.peg(2)[0] = 1;
@@ -72,11 +73,8 @@ TEST(RunState, StopCloseAndRestartFollowThePhase) {
 }
 
 TEST(BoardGeometry, StockThreePegBoardOfFiveDisks) {
-  PuzzleState s;
-  test::RecordingHost host;
-  test::reset(s, host);
-  const BoardGeometry g(s, kThreePegs, 815, 684);
-  EXPECT_EQ(g.spacing(), 203);
+  const BoardGeometry g(boardMetricsFor(5, false, 815, 684));
+  EXPECT_EQ(g.pegCentre(1), 203);
   EXPECT_EQ(g.base(), (Box{67, 564, 748, 584}));
   EXPECT_EQ(g.peg(1, 5), (Box{199, 464, 208, 565}));
   EXPECT_EQ(g.letter(1), (Point{196, 589}));
@@ -90,11 +88,7 @@ TEST(BoardGeometry, StockThreePegBoardOfFiveDisks) {
 }
 
 TEST(BoardGeometry, StockFourPegLettersAndWidestDisk) {
-  PuzzleState s;
-  test::RecordingHost host;
-  host.fourPegs = true;
-  test::reset(s, host);
-  const BoardGeometry g(s, kFourPegs, 815, 684);
+  const BoardGeometry g(boardMetricsFor(5, true, 815, 684));
   const long long letters[] = {156, 319, 482, 645};
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(g.letter(i).x, letters[i - 1]);
   EXPECT_EQ(g.halfWidth(1), 70);
@@ -102,17 +96,46 @@ TEST(BoardGeometry, StockFourPegLettersAndWidestDisk) {
   EXPECT_EQ(g.eraser(2, 0).x2 - g.eraser(2, 0).x1, 162);
 }
 
-TEST(Reset, SetsTheDiskHeightForTheBoard) {
+TEST(BoardMetrics, DiskHeightFitsTheTallestTowerOnTheStockBoard) {
   const struct {
     int n, dh;
   } cases[] = {{5, 18}, {29, 18}, {30, 17}, {31, 16}, {33, 15}, {36, 14}};
   for (const auto& c : cases) {
-    PuzzleState s;
-    test::RecordingHost host;
-    host.diskCount = c.n;
-    test::reset(s, host);
-    EXPECT_EQ(s.DiskHeight, c.dh) << c.n << " disks";
+    EXPECT_EQ(boardMetricsFor(c.n, false, kStockBoardWidth, kStockBoardHeight).DiskHeight, c.dh) << c.n << " disks";
   }
+}
+
+struct ZoneCase {
+  bool four;
+  int x;
+  int peg;
+};
+
+// Stock width 815: three pegs 103<X<303, 306<X<506, 509<X<709;
+// four pegs 83<X<243, 246<X<406, 409<X<569, 572<X<732 (both ends strict).
+const ZoneCase kStockZones[] = {
+    {false, 0, 0},   {false, 103, 0}, {false, 104, 1}, {false, 203, 1}, {false, 302, 1},
+    {false, 303, 0}, {false, 305, 0}, {false, 306, 0}, {false, 307, 2}, {false, 505, 2},
+    {false, 506, 0}, {false, 509, 0}, {false, 510, 3}, {false, 708, 3}, {false, 709, 0},
+    {false, 815, 0}, {true, 83, 0},   {true, 84, 1},   {true, 242, 1},  {true, 243, 0},
+    {true, 246, 0},  {true, 247, 2},  {true, 405, 2},  {true, 406, 0},  {true, 409, 0},
+    {true, 410, 3},  {true, 568, 3},  {true, 569, 0},  {true, 572, 0},  {true, 573, 4},
+    {true, 731, 4},  {true, 732, 0},  {true, -5, 0},
+};
+
+TEST(BoardGeometry, PegUnderThePointerAtTheStockWidth) {
+  for (const ZoneCase& c : kStockZones) {
+    const BoardGeometry g(boardMetricsFor(5, c.four, kStockBoardWidth, kStockBoardHeight));
+    EXPECT_EQ(g.pegAt(c.x), c.peg) << (c.four ? "four" : "three") << " pegs, X = " << c.x;
+  }
+}
+
+TEST(BoardGeometry, LaterPegWinsWhereZonesOverlap) {
+  // Width 400, three pegs: q = 100, zones 0..200, 100..300, 200..400.
+  const BoardGeometry g(boardMetricsFor(5, false, 400, kStockBoardHeight));
+  EXPECT_EQ(g.pegAt(50), 1);
+  EXPECT_EQ(g.pegAt(150), 2);
+  EXPECT_EQ(g.pegAt(250), 3);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include <string>
 
 #include "core/constants.h"
-#include "core/reset.h"
-#include "recording_host.h"
 
 namespace hanoi {
 namespace {
@@ -31,25 +29,18 @@ TEST(MinMoves, RecurrenceMatchesTheKnownFourPegValues) {
   EXPECT_EQ(fs[36], 1793);
 }
 
-// Every disk count in both modes, through the reset as the window sees it.
-TEST(MinMoves, ResetWritesMinMovesAndLabelForEveryDiskCount) {
+// Every disk count in both modes.
+TEST(MinMoves, AndItsTextForEveryDiskCount) {
   const auto fs = frameStewart();
   // Three pegs above a billion: 2^n - 1 in billions to two digits.
   const char* billions[] = {"1.1 мд", "2.1 мд", "4.3 мд", "8.6 мд", "17 мд", "34 мд", "69 мд"};
   for (bool four : {false, true}) {
     for (int n = kMinDisks; n <= kMaxDisks; ++n) {
       SCOPED_TRACE((four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(n));
-      PuzzleState s;
-      test::RecordingHost host;
-      host.fourPegs = four;
-      host.diskCount = n;
-      test::reset(s, host);
-
       const std::int64_t expected = four ? fs[static_cast<std::size_t>(n)] : threePegMoves(n);
-      EXPECT_EQ(s.MinMoves, static_cast<double>(expected));
       EXPECT_EQ(minMovesFor(n, four), static_cast<double>(expected));
       const std::string label = (!four && n >= 30) ? billions[n - 30] : std::to_string(expected);
-      EXPECT_EQ(host.minSteps, label);
+      EXPECT_EQ(minStepsText(minMovesFor(n, four), "."), label);
     }
   }
 }

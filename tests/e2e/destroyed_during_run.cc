@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/main_window.h"
 #include "app/window_loss_watch.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -44,15 +44,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A run far too long to end by itself: 2^20 - 1 moves with a pause each.
-  window.diskCountEdit->setText(QStringLiteral("20"));
-  window.reset();
+  auto* solveButton = window.findChild<QPushButton*>(QStringLiteral("Button2"));
+  window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("20"));
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   bool destroyed = false, failed = false;
   window.setPumpHook([&] {
-    if (destroyed || window.state().MoveCount < 3) return;
+    if (destroyed || window.state().game.MoveCount < 3) return;
     destroyed = true;
     failed = !destroyFromOutside(window.winId());
   });
-  QMetaObject::invokeMethod(&window, &hanoi::MainWindow::solveOrStop, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(solveButton, &QPushButton::click, Qt::QueuedConnection);
   app.exec();  // returns only when the program would end
 
   const auto& s = window.state();
@@ -65,9 +66,9 @@ int main(int argc, char** argv) {
   };
   expect(destroyed && !failed, "the window was destroyed during the run");
   expect(watch.windowLost(), "the loss of the window was noticed");
-  expect(!s.Run.onStack() && s.SolverIdle(), "the run has ended");
-  expect(s.MoveCount < s.MinMoves, "the run stopped before its end");
-  expect(window.solveButton->text() == QStringLiteral("Решение"), "the run's finish step ran");
-  if (status == 0) std::printf("run stopped after %lld moves\n", static_cast<long long>(s.MoveCount));
+  expect(!s.run.onStack() && s.SolverIdle(), "the run has ended");
+  expect(s.game.MoveCount < s.game.MinMoves, "the run stopped before its end");
+  expect(solveButton->text() == QStringLiteral("Решение"), "the run's finish step ran");
+  if (status == 0) std::printf("run stopped after %lld moves\n", static_cast<long long>(s.game.MoveCount));
   return status;
 }

@@ -61,8 +61,8 @@ TEST(DiskColor, RunsFromYellowTowardsBlue) {
 TEST(BoardPainter, ThreePegsFiveDisksStockBoard) {
   BoardPainter p(W, H);
   const PuzzleState s = towerOnA(5, false);
-  ASSERT_EQ(s.DiskHeight, 18);
-  p.paintFull(s, kThreePegs);
+  ASSERT_EQ(s.metrics.DiskHeight, 18);
+  p.paintFull(s);
   const QImage& img = p.BackBuffer();
   expectAll(img, {
       // base (67, 564)-(748, 584)
@@ -124,7 +124,7 @@ TEST(BoardPainter, FullRepaintLeavesThePenBlackAndTheFontSet) {
     BoardPainter p(W, H, dpi);
     const PuzzleState s = towerOnA(5, false);
     p.backCanvas().setPenColor(0xFF0000);
-    p.paintFull(s, kThreePegs);
+    p.paintFull(s);
     const Canvas& c = p.backCanvas();
     EXPECT_EQ(c.penColor(), kBlack);
     EXPECT_EQ(c.penWidth(), 1);
@@ -138,7 +138,7 @@ TEST(BoardPainter, FullRepaintLeavesThePenBlackAndTheFontSet) {
 // Four pegs, five disks: q = 163, inset 40, DiskWidthStep 10.
 TEST(BoardPainter, FourPegsFiveDisksStockBoard) {
   BoardPainter p(W, H);
-  p.paintFull(towerOnA(5, true), kFourPegs);
+  p.paintFull(towerOnA(5, true));
   const QImage& img = p.BackBuffer();
   expectAll(img, {
       {QRect(55, 564, 706, 1), kBlack, "base top edge"},
@@ -174,9 +174,9 @@ TEST(BoardPainter, ThirtySixDisksFitWithNarrowestOnTop) {
   for (const auto& k : cases) {
     BoardPainter p(W, H);
     const PuzzleState s = towerOnA(36, k.four);
-    ASSERT_EQ(s.DiskHeight, 14);
-    ASSERT_EQ(s.DiskWidthStep, 2);
-    p.paintFull(s, layoutFor(k.four));
+    ASSERT_EQ(s.metrics.DiskHeight, 14);
+    ASSERT_EQ(s.metrics.DiskWidthStep, 2);
+    p.paintFull(s);
     const QImage& img = p.BackBuffer();
     const int l = k.q - k.half, r = k.q + k.half;
     expectAll(img, {
@@ -205,8 +205,8 @@ TEST(BoardPainter, SlotsAreTheStatesDiskHeightHigh) {
   for (const auto& k : cases) {
     BoardPainter p(W, k.h);
     PuzzleState s = towerOnA(k.n, false, k.h);
-    if (k.byHand != 0) s.DiskHeight = k.byHand;
-    p.paintFull(s, kThreePegs);
+    if (k.byHand != 0) s.metrics.DiskHeight = k.byHand;
+    p.paintFull(s);
     // Disk 1's top edge lies DH above the base, the gap row above it is empty;
     // disk 2's bottom edge lies on the row above that.
     const int base = k.h - 120;
@@ -221,9 +221,9 @@ TEST(BoardPainter, SlotsAreTheStatesDiskHeightHigh) {
 TEST(BoardPainter, SelectionOutlinesTheTopDiskOfTheChosenPeg) {
   BoardPainter p(W, H);
   PuzzleState s = towerOnA(5, false);
-  s.PegSelected = true;
-  s.SourcePeg = 1;
-  p.paintFull(s, kThreePegs);
+  s.selection.PegSelected = true;
+  s.selection.SourcePeg = 1;
+  p.paintFull(s);
   // disk 5 in slot 5, half 40: rectangle (162, 473)-(246, 492)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
@@ -245,9 +245,9 @@ TEST(BoardPainter, SelectionOutlinesTheTopDiskOfTheChosenPeg) {
 TEST(BoardPainter, SelectionOnAnEmptyPegLiesAtSlotZero) {
   BoardPainter p(W, H);
   PuzzleState s = towerOnA(5, false);
-  s.PegSelected = true;
-  s.SourcePeg = 2;
-  p.paintFull(s, kThreePegs);
+  s.selection.PegSelected = true;
+  s.selection.SourcePeg = 2;
+  p.paintFull(s);
   // (406 - 101, 563)-(406 + 103, 582)
   expectAll(p.BackBuffer(), {
       {QRect(304, 562, 2, 21), kBlack, "left columns"},
@@ -269,41 +269,41 @@ TEST(BoardPainter, NoSelectionOutlineForAPegNotInPlay) {
   for (const auto& k : cases) {
     PuzzleState s = towerOnA(5, k.four);
     // Disks on row 4: left over from a four-peg game when three pegs are in play.
-    moveTopDisk(s, 1, 4, VacatedSlot::Keep);
-    moveTopDisk(s, 1, 4, VacatedSlot::Keep);
+    moveTopDisk(s.game, 1, 4, VacatedSlot::Keep);
+    moveTopDisk(s.game, 1, 4, VacatedSlot::Keep);
     BoardPainter plain(W, H), chosen(W, H);
-    plain.paintFull(s, layoutFor(k.four));
-    s.PegSelected = true;
-    s.SourcePeg = k.source;
-    chosen.paintFull(s, layoutFor(k.four));
+    plain.paintFull(s);
+    s.selection.PegSelected = true;
+    s.selection.SourcePeg = k.source;
+    chosen.paintFull(s);
     EXPECT_TRUE(SameImage(chosen.BackBuffer(), plain.BackBuffer())) << "peg " << k.source;
   }
   // Peg 4 in play in the four-peg layout does get one.
   PuzzleState s = towerOnA(5, true);
-  s.PegSelected = true;
-  s.SourcePeg = 4;
+  s.selection.PegSelected = true;
+  s.selection.SourcePeg = 4;
   BoardPainter p(W, H);
-  p.paintFull(s, kFourPegs);
+  p.paintFull(s);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(652 - 82, 562, 2, 21), kBlack));
 }
 
 // Counts beyond a row's 37 slots are cut to it, negative ones read as empty.
 TEST(BoardPainter, OutOfRangeCountsAreCutToTheRow) {
   PuzzleState bad = towerOnA(36, true);
-  for (int k = 1; k < kPegSlots; ++k) bad.PegTable[1][static_cast<unsigned>(k)] = 1 + k % 36;
-  bad.PegSelected = true;
-  bad.SourcePeg = 2;
+  for (int k = 1; k < kPegSlots; ++k) bad.game.PegTable[1][static_cast<unsigned>(k)] = 1 + k % 36;
+  bad.selection.PegSelected = true;
+  bad.selection.SourcePeg = 2;
   PuzzleState cut = bad;
-  bad.PegTable[1][0] = 5000;
-  bad.PegTable[2][0] = -7;
-  cut.PegTable[1][0] = kPegSlots - 1;
-  cut.PegTable[2][0] = 0;
+  bad.game.PegTable[1][0] = 5000;
+  bad.game.PegTable[2][0] = -7;
+  cut.game.PegTable[1][0] = kPegSlots - 1;
+  cut.game.PegTable[2][0] = 0;
   BoardPainter pb(W, H), pc(W, H);
-  pb.paintFull(bad, kFourPegs);
-  pc.paintFull(cut, kFourPegs);
+  pb.paintFull(bad);
+  pc.paintFull(cut);
   EXPECT_TRUE(SameImage(pb.BackBuffer(), pc.BackBuffer()));
-  pb.DrawFrame(bad, kFourPegs, 2, 37, 300, 600);
-  pc.DrawFrame(cut, kFourPegs, 2, 37, 300, 600);
+  pb.DrawFrame(bad, BoardGeometry(bad.metrics), 2, 37, 300, 600);
+  pc.DrawFrame(cut, BoardGeometry(cut.metrics), 2, 37, 300, 600);
   EXPECT_TRUE(SameImage(pb.BackBuffer(), pc.BackBuffer()));
 }
 
@@ -312,15 +312,15 @@ TEST(BoardPainter, OutOfRangeCountsAreCutToTheRow) {
 // Five disks, three pegs: disk 5 moved from A to C as a solver move leaves it.
 PuzzleState fiveMovedToC() {
   PuzzleState s = towerOnA(5, false);
-  moveTopDisk(s, 1, 3, VacatedSlot::Keep);
+  moveTopDisk(s.game, 1, 3, VacatedSlot::Keep);
   return s;
 }
 
 TEST(DrawFrame, DrawsTheDisplacedDiskWhereToldAndLeavesItsSlotEmpty) {
   const PuzzleState s = fiveMovedToC();
   BoardPainter p(W, H);
-  p.paintFull(s, kThreePegs);
-  p.DrawFrame(s, kThreePegs, 3, 1, 400, 200);
+  p.paintFull(s);
+  p.DrawFrame(s, BoardGeometry(s.metrics), 3, 1, 400, 200);
   // half 40: (360, 364)-(441, 381)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
@@ -335,25 +335,25 @@ TEST(DrawFrame, DrawsTheDisplacedDiskWhereToldAndLeavesItsSlotEmpty) {
   // Everywhere else the board as a repaint with C empty shows it: the disk
   // parked on row 4, which the three-peg board does not show.
   PuzzleState empty = s;
-  moveTopDisk(empty, 3, 4, VacatedSlot::Keep);
+  moveTopDisk(empty.game, 3, 4, VacatedSlot::Keep);
   BoardPainter ref(W, H);
-  ref.paintFull(empty, kThreePegs);
+  ref.paintFull(empty);
   EXPECT_TRUE(SameImage(img, ref.BackBuffer(), QRect(360, 364, 81, 17)));
 }
 
 TEST(DrawFrame, ClearsTheWholeBitmapWhereARepaintStopsAtHMinus69) {
   const PuzzleState s = towerOnA(5, false);
   BoardPainter p(W, H);
-  p.paintFull(s, kThreePegs);
+  p.paintFull(s);
   Canvas& c = p.backCanvas();
   c.setBrushColor(0xFF0000);
   c.setPenColor(0xFF0000);
   c.rectangle(0, H - 69, W, H);
   c.setPenColor(kBlack);
-  p.paintFull(s, kThreePegs);
+  p.paintFull(s);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 69, W, 69), 0xFF0000));
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 70, 150, 1), kWhite));
-  p.DrawFrame(s, kThreePegs, 1, 5, 203, 90);
+  p.DrawFrame(s, BoardGeometry(s.metrics), 1, 5, 203, 90);
   EXPECT_TRUE(RegionIs(p.BackBuffer(), QRect(0, H - 69, W, 69), kWhite));
 }
 
@@ -362,10 +362,10 @@ TEST(DrawFrame, ClearsTheWholeBitmapWhereARepaintStopsAtHMinus69) {
 TEST(DrawFrame, UsesThePenAndFontLeftOnTheCanvas) {
   const PuzzleState s = towerOnA(5, false);
   BoardPainter p(W, H);
-  p.paintFull(s, kThreePegs);
+  p.paintFull(s);
   const QImage repaint = p.BackBuffer();
   p.backCanvas().setPenColor(0xFF0000);
-  p.DrawFrame(s, kThreePegs, 1, 5, 203, 90);
+  p.DrawFrame(s, BoardGeometry(s.metrics), 1, 5, 203, 90);
   const QImage& img = p.BackBuffer();
   EXPECT_TRUE(RegionIs(img, QRect(80, 564, 100, 1), 0xFF0000)) << "base edge";
   EXPECT_TRUE(RegionIs(img, QRect(115, 546, 1, 17), 0xFF0000)) << "disk edge";
@@ -379,8 +379,8 @@ struct FramePos {
   int x, h;
 };
 std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, int stride, int riseStride) {
-  const int dh = after.DiskHeight, fc = after.count(from) + 1, tc = after.count(to) - 1;
-  const int top = after.DiskCount * dh + 2 * dh + 2;
+  const int dh = after.metrics.DiskHeight, fc = after.game.count(from) + 1, tc = after.game.count(to) - 1;
+  const int top = after.game.DiskCount * dh + 2 * dh + 2;
   std::vector<FramePos> path;
   for (int h = fc * dh; h < top; h += riseStride) path.push_back({from * q, h});
   const int step = to > from ? 1 : -1;
@@ -398,10 +398,10 @@ std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, 
 
 // The frame a painter that has drawn nothing before produces: a full repaint
 // (which sets the font and the pen) and then the frame.
-QImage freshFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) {
+QImage freshFrame(const PuzzleState& s, int peg, int slot, int x, int h) {
   BoardPainter fresh(W, H);
-  fresh.paintFull(s, layout);
-  fresh.DrawFrame(s, layout, peg, slot, x, h);
+  fresh.paintFull(s);
+  fresh.DrawFrame(s, BoardGeometry(s.metrics), peg, slot, x, h);
   return fresh.BackBuffer();
 }
 
@@ -422,20 +422,20 @@ TEST(DrawFrame, EveryFrameEqualsAFreshPaintersFrameAlongAMove) {
   for (const auto& k : cases) {
     const PegLayout& layout = layoutFor(k.four);
     PuzzleState s = towerOnA(k.n, k.four);
-    if (k.from != 1) moveTopDisk(s, 1, k.from, VacatedSlot::Keep);
+    if (k.from != 1) moveTopDisk(s.game, 1, k.from, VacatedSlot::Keep);
     BoardPainter p(W, H);
-    p.paintFull(s, layout);
-    moveTopDisk(s, k.from, k.to, VacatedSlot::Keep);
-    s.PegSelected = k.selected != 0;
-    s.SourcePeg = k.selected;
+    p.paintFull(s);
+    moveTopDisk(s.game, k.from, k.to, VacatedSlot::Keep);
+    s.selection.PegSelected = k.selected != 0;
+    s.selection.SourcePeg = k.selected;
     QImage screenImage = filled(W, H, 0x00FF00);
     Canvas screen(&screenImage);
-    const int slot = s.count(k.to);
+    const int slot = s.game.count(k.to);
     const auto path = pathOf(s, k.from, k.to, layout.spacing(W), k.stride, k.riseStride);
     for (std::size_t i = 0; i < path.size(); ++i) {
-      p.DrawFrame(s, layout, k.to, slot, path[i].x, path[i].h);
+      p.DrawFrame(s, BoardGeometry(s.metrics), k.to, slot, path[i].x, path[i].h);
       p.presentTo(screen);
-      ASSERT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, layout, k.to, slot, path[i].x, path[i].h)))
+      ASSERT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, k.to, slot, path[i].x, path[i].h)))
           << k.name << ", frame " << i;
       ASSERT_TRUE(SameImage(screenImage, p.BackBuffer())) << k.name << ", screen after frame " << i;
     }
@@ -449,7 +449,6 @@ TEST(DrawFrame, EveryFrameEqualsAFreshPaintersFrameAlongAMove) {
 TEST(DrawFrame, AFrameAfterAChangeShowsIt) {
   struct Args {
     PuzzleState s;
-    const PegLayout* layout;
     int peg, slot;
   };
   const struct {
@@ -457,47 +456,47 @@ TEST(DrawFrame, AFrameAfterAChangeShowsIt) {
     bool visible;
     std::function<void(BoardPainter&, Args&)> change;
   } cases[] = {
-      {"full repaint", false, [](BoardPainter& p, Args& a) { p.paintFull(a.s, *a.layout); }},
+      {"full repaint", false, [](BoardPainter& p, Args& a) { p.paintFull(a.s); }},
       {"drawing on the back canvas", false,
        [](BoardPainter& p, Args&) {
          p.backCanvas().setBrushColor(0x00FF00);
          p.backCanvas().rectangle(10, 10, 300, 300);
        }},
       {"pen colour", true, [](BoardPainter& p, Args&) { p.backCanvas().setPenColor(0x0000FF); }},
-      {"another disk moved", true, [](BoardPainter&, Args& a) { moveTopDisk(a.s, 1, 2, VacatedSlot::Keep); }},
+      {"another disk moved", true, [](BoardPainter&, Args& a) { moveTopDisk(a.s.game, 1, 2, VacatedSlot::Keep); }},
       {"selection", true,
        [](BoardPainter&, Args& a) {
-         a.s.PegSelected = true;
-         a.s.SourcePeg = 1;
+         a.s.selection.PegSelected = true;
+         a.s.selection.SourcePeg = 1;
        }},
-      {"colour step", true, [](BoardPainter&, Args& a) { a.s.ColorStep = 20; }},
-      {"width step", true, [](BoardPainter&, Args& a) { a.s.DiskWidthStep = 9; }},
-      {"disk height", true, [](BoardPainter&, Args& a) { a.s.DiskHeight = 12; }},
-      {"disk count", true, [](BoardPainter&, Args& a) { a.s.DiskCount = 9; }},
-      {"layout", true, [](BoardPainter&, Args& a) { a.layout = &kFourPegs; }},
+      {"colour step", true, [](BoardPainter&, Args& a) { a.s.metrics.ColorStep = 20; }},
+      {"width step", true, [](BoardPainter&, Args& a) { a.s.metrics.DiskWidthStep = 9; }},
+      {"disk height", true, [](BoardPainter&, Args& a) { a.s.metrics.DiskHeight = 12; }},
+      {"disk count", true, [](BoardPainter&, Args& a) { a.s.game.DiskCount = 9; }},
+      {"layout", true, [](BoardPainter&, Args& a) { a.s.metrics.FourPegs = true; }},
       {"moving disk", true,
        [](BoardPainter&, Args& a) {
          a.peg = 1;
          a.slot = 4;
        }},
   };
-  const Args start{fiveMovedToC(), &kThreePegs, 3, 1};
+  const Args start{fiveMovedToC(), 3, 1};
   BoardPainter unchanged(W, H);
-  unchanged.paintFull(start.s, *start.layout);
-  unchanged.DrawFrame(start.s, *start.layout, start.peg, start.slot, 301, 130);
+  unchanged.paintFull(start.s);
+  unchanged.DrawFrame(start.s, BoardGeometry(start.s.metrics), start.peg, start.slot, 301, 130);
   for (const auto& k : cases) {
     BoardPainter p(W, H);
-    p.paintFull(start.s, *start.layout);
-    p.DrawFrame(start.s, *start.layout, start.peg, start.slot, 300, 130);
+    p.paintFull(start.s);
+    p.DrawFrame(start.s, BoardGeometry(start.s.metrics), start.peg, start.slot, 300, 130);
     Args b = start;
     k.change(p, b);
-    p.DrawFrame(b.s, *b.layout, b.peg, b.slot, 301, 130);
+    p.DrawFrame(b.s, BoardGeometry(b.s.metrics), b.peg, b.slot, 301, 130);
 
     BoardPainter ref(W, H);
     Args c = start;
-    ref.paintFull(c.s, *c.layout);
+    ref.paintFull(c.s);
     k.change(ref, c);
-    ref.DrawFrame(c.s, *c.layout, c.peg, c.slot, 301, 130);
+    ref.DrawFrame(c.s, BoardGeometry(c.s.metrics), c.peg, c.slot, 301, 130);
     EXPECT_TRUE(SameImage(p.BackBuffer(), ref.BackBuffer())) << k.name;
     EXPECT_EQ(SameImage(p.BackBuffer(), unchanged.BackBuffer()), !k.visible) << k.name;
   }
@@ -508,14 +507,14 @@ TEST(DrawFrame, AFrameAfterAChangeShowsIt) {
 TEST(DrawFrame, NoDisplacedDiskWhereTheSlotIsEmpty) {
   const PuzzleState s = fiveMovedToC();
   BoardPainter p(W, H);
-  p.paintFull(s, kThreePegs);
-  p.DrawFrame(s, kThreePegs, 3, 2, 320, 140);
-  EXPECT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, kThreePegs, 3, 2, 0, 0)));
+  p.paintFull(s);
+  p.DrawFrame(s, BoardGeometry(s.metrics), 3, 2, 320, 140);
+  EXPECT_TRUE(SameImage(p.BackBuffer(), freshFrame(s, 3, 2, 0, 0)));
 }
 
 TEST(BoardPainter, PresentCopiesTheWholeBackBufferToTheTopLeftCorner) {
   BoardPainter p(W, H);
-  p.paintFull(towerOnA(5, false), kThreePegs);
+  p.paintFull(towerOnA(5, false));
   QImage screenImage = filled(W + 30, H + 20, 0x00FF00);
   Canvas screen(&screenImage);
   p.presentTo(screen);
@@ -537,9 +536,9 @@ TEST(BoardPainter, LettersTakeTheWindowTextColour) {
   for (const bool frame : {false, true}) {
     for (BoardPainter* p : {&red, &plain}) {
       if (frame)
-        p->DrawFrame(s, kThreePegs, 1, 5, 600, 300);
+        p->DrawFrame(s, BoardGeometry(s.metrics), 1, 5, 600, 300);
       else
-        p->paintFull(s, kThreePegs);
+        p->paintFull(s);
     }
     // The letter A's cell on the stock three-peg board.
     const QFontMetrics fm(red.backCanvas().font());
@@ -582,26 +581,26 @@ TEST(DirectPlayback, EraseAndDrawLeaveWhatARepaintShows) {
     const PegLayout& layout = layoutFor(k.four);
     PuzzleState s = towerOnA(k.n, k.four);
     if (k.prepare) {
-      moveTopDisk(s, 1, 3, VacatedSlot::Keep);     // n to C
-      moveTopDisk(s, 1, k.to, VacatedSlot::Keep);  // n - 1 to `to`
-      moveTopDisk(s, 3, 1, VacatedSlot::Keep);     // n back onto A
+      moveTopDisk(s.game, 1, 3, VacatedSlot::Keep);     // n to C
+      moveTopDisk(s.game, 1, k.to, VacatedSlot::Keep);  // n - 1 to `to`
+      moveTopDisk(s.game, 3, 1, VacatedSlot::Keep);     // n back onto A
     }
     BoardPainter before(W, H);
-    before.paintFull(s, layout);
+    before.paintFull(s);
     QImage screenImage = filled(W, H, kWhite);
     Canvas screen(&screenImage);
     before.presentTo(screen);
 
-    const int fc = s.count(k.from), tc = s.count(k.to);
-    const int d = moveTopDisk(s, k.from, k.to, VacatedSlot::Keep);
-    const BoardGeometry g(s, layout, W, H);
+    const int fc = s.game.count(k.from), tc = s.game.count(k.to);
+    const int d = moveTopDisk(s.game, k.from, k.to, VacatedSlot::Keep);
+    const BoardGeometry g(s.metrics);
     eraseSlot(screen, before.eraserStrip(layout), g, k.from, fc);
-    drawDiskInSlot(screen, g, s.ColorStep, k.to, tc + 1, d);
+    drawDiskInSlot(screen, g, s.metrics.ColorStep, k.to, tc + 1, d);
     EXPECT_EQ(screen.penColor(), kBlack) << k.name;
     EXPECT_EQ(screen.penWidth(), 1) << k.name;
 
     BoardPainter after(W, H);
-    after.paintFull(s, layout);
+    after.paintFull(s);
     EXPECT_TRUE(SameImage(screenImage, after.BackBuffer())) << k.name;
   }
 }
@@ -612,7 +611,10 @@ TEST(DirectPlayback, EraseCoversTheSlotAndOneRowEitherSide) {
   BoardPainter p(W, H);
   QImage screenImage = filled(W, H, 0xFF0000);
   Canvas screen(&screenImage);
-  const BoardGeometry g(kThreePegs, W, H, 14, 0);       // base line 564, DH 14
+  BoardMetrics m;  // three pegs on the stock board
+  m.DiskHeight = 14;  // base line 564
+  m.DiskWidthStep = 0;
+  const BoardGeometry g(m);
   eraseSlot(screen, p.EraserStrip3(), g, 2, 3);  // rows 521..535, columns 306..507
   EXPECT_TRUE(ImageIs(screenImage, [](int x, int y) {
     if (x < 306 || x > 507 || y < 521 || y > 535) return 0xFF0000u;

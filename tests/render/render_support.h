@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/board_metrics.h"
 #include "core/constants.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
@@ -76,16 +77,13 @@ inline bool anyDark(const QImage& img, const QRect& r) {
   return false;
 }
 
-// The state right after a reset with n disks on a board `height` pixels high:
-// the tower on peg A and the derived values as the reset sets them.
+// The state right after a reset with n disks on a stock-wide board `height`
+// pixels high: the tower on peg A and the board's metrics.
 inline PuzzleState towerOnA(int n, bool fourPegs, int height = kStockBoardHeight) {
-  const PegLayout& layout = layoutFor(fourPegs);
   PuzzleState s;
-  placeTower(s, layout.pegs, n);
-  s.DiskCount = n;
-  s.ColorStep = 255 / (n + 2);
-  s.DiskWidthStep = layout.w0 / (n + 3);
-  s.DiskHeight = diskHeightFor(n, height);
+  s.metrics = boardMetricsFor(n, fourPegs, kStockBoardWidth, height);
+  placeTower(s.game, s.metrics.layout().pegs, n);
+  s.game.DiskCount = n;
   return s;
 }
 

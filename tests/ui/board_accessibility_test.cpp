@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "accessibility_recorder.h"
-#include "core/manual_play.h"
-#include "core/recording_host.h"
-#include "core/reset.h"
 #include "gui_fixture.h"
+#include "support/recording_host.h"
 
 namespace hanoi::test {
 namespace {
@@ -23,21 +21,21 @@ QString description(QWidget* w) {
 TEST(BoardAccessibility, NamedBoardDescribesThePositionAfterResetAndMove) {
   app();
   QWidget board;
-  PuzzleState s;
-  RecordingHost host;
-  reset(s, host);
-  describeBoard(&board, s, 3);
+  Puzzle p;
+  p.setup(5, false);
+  describeBoard(&board, p.s);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&board);
   EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Доска"));
   EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто"));
-  click(s, host, 200);
-  click(s, host, 600);
-  describeBoard(&board, s, 3);
+  p.ctl.pressBoard(200);
+  describeBoard(&board, p.s);
+  EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто; выбран пруток A"));
+  p.ctl.pressBoard(600);
+  describeBoard(&board, p.s);
   EXPECT_EQ(description(&board), QStringLiteral("A: 5 4 3 2; B: пусто; C: 1"));
-  host.fourPegs = true;
-  host.diskCount = 3;
-  reset(s, host);
-  describeBoard(&board, s, 4);
+  p.host.disks = 3;
+  p.ctl.choosePegCount(true);
+  describeBoard(&board, p.s);
   EXPECT_EQ(description(&board), QStringLiteral("A: 3 2 1; B: пусто; C: пусто; D: пусто"));
 }
 
@@ -46,23 +44,22 @@ TEST(BoardAccessibility, NamedBoardDescribesThePositionAfterResetAndMove) {
 TEST(BoardAccessibility, ReadersAreToldOnlyOfChanges) {
   app();
   QWidget board;
-  PuzzleState s;
-  RecordingHost host;
-  reset(s, host);
+  Puzzle p;
+  p.setup(5, false);
   AccessibilityRecorder recorder;
   auto changes = [&](QAccessible::Event type) {
     int n = 0;
     for (const auto& e : recorder.about(&board)) n += e.type == type;
     return n;
   };
-  describeBoard(&board, s, 3);
-  describeBoard(&board, s, 3);
+  EXPECT_TRUE(describeBoard(&board, p.s));
+  EXPECT_FALSE(describeBoard(&board, p.s));
   EXPECT_EQ(changes(QAccessible::NameChanged), 1);
   EXPECT_EQ(changes(QAccessible::DescriptionChanged), 1);
-  click(s, host, 200);
-  click(s, host, 400);
-  describeBoard(&board, s, 3);
-  describeBoard(&board, s, 3);
+  p.ctl.pressBoard(200);
+  p.ctl.pressBoard(400);
+  EXPECT_TRUE(describeBoard(&board, p.s));
+  EXPECT_FALSE(describeBoard(&board, p.s));
   EXPECT_EQ(changes(QAccessible::NameChanged), 1);
   EXPECT_EQ(changes(QAccessible::DescriptionChanged), 2);
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -11,18 +14,29 @@
 #include <memory>
 
 #include "render/board_painter.h"
+#include "support/test_app.h"
 #include "ui/board_view.h"
+#include "ui/main_window.h"
 #include "ui/move_list_accessible.h"
 #include "ui/move_list_box.h"
-#include "ui/main_window.h"
-#include "support/test_app.h"
+#include "ui/spin_button.h"
 
 namespace hanoi::test {
 
 inline QString text(const QLabel* l) { return l->text(); }
 
+// The control of `window` with the given object name; fails the test when
+// there is none.
+template <class T>
+T* control(const QWidget& window, const char* name) {
+  T* c = window.findChild<T*>(QString::fromLatin1(name));
+  if (c == nullptr) ADD_FAILURE() << "no control " << name;
+  return c;
+}
+
 // A shown, activated main window in a temporary working directory (the move
-// list file lands there).
+// list file lands there). Its controls are found by the names they have
+// always had.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +56,40 @@ class WindowTest : public ::testing::Test {
   }
 
   MainWindow& w() { return *w_; }
-  PuzzleState& s() { return w_->state(); }
+  const PuzzleState& s() const { return w_->state(); }
+
+  BoardView* boardView() { return control<BoardView>(*w_, "PB1"); }
+  QWidget* rootPanel() { return control<QWidget>(*w_, "p1"); }
+  QWidget* settingsColumn() { return control<QWidget>(*w_, "Panel1"); }
+  QWidget* settingsPanel() { return control<QWidget>(*w_, "Panel2"); }
+  QWidget* listPanel() { return control<QWidget>(*w_, "Panel3"); }
+  QWidget* listMargin() { return control<QWidget>(*w_, "Panel4"); }
+  QLabel* settingsCaption() { return control<QLabel>(*w_, "L8"); }
+  QLabel* diskCountCaption() { return control<QLabel>(*w_, "L1"); }
+  QLineEdit* diskCountEdit() { return control<QLineEdit>(*w_, "Edit1"); }
+  SpinButton* diskCountSpin() { return control<SpinButton>(*w_, "UpDown1"); }
+  QLabel* pegCountCaption() { return control<QLabel>(*w_, "L12"); }
+  QRadioButton* threePegsRadio() { return control<QRadioButton>(*w_, "R1"); }
+  QRadioButton* fourPegsRadio() { return control<QRadioButton>(*w_, "R2"); }
+  QLabel* minStepsCaption() { return control<QLabel>(*w_, "L2"); }
+  QLabel* minStepsLabel() { return control<QLabel>(*w_, "L7"); }
+  QLabel* stepsCaption() { return control<QLabel>(*w_, "L5"); }
+  QLabel* stepsLabel() { return control<QLabel>(*w_, "p2L5"); }
+  QLabel* timeCaption() { return control<QLabel>(*w_, "L6"); }
+  QLabel* timeLabel() { return control<QLabel>(*w_, "L4"); }
+  QLabel* percentCaption() { return control<QLabel>(*w_, "Anteil"); }
+  QLabel* percentLabel() { return control<QLabel>(*w_, "L9"); }
+  QPushButton* resetButton() { return control<QPushButton>(*w_, "Button1"); }
+  QPlainTextEdit* hintMemo() { return control<QPlainTextEdit>(*w_, "Memo1"); }
+  QPushButton* solveButton() { return control<QPushButton>(*w_, "Button2"); }
+  QLabel* delayCaption() { return control<QLabel>(*w_, "L10"); }
+  QLineEdit* delayEdit() { return control<QLineEdit>(*w_, "Edit2"); }
+  SpinButton* delaySpin() { return control<SpinButton>(*w_, "UpDown2"); }
+  QCheckBox* animateCheck() { return control<QCheckBox>(*w_, "CB1"); }
+  QCheckBox* showListCheck() { return control<QCheckBox>(*w_, "c12"); }
+  QLabel* moveListCaption() { return control<QLabel>(*w_, "L3"); }
+  MoveListBox* moveListBox() { return control<MoveListBox>(*w_, "lb2"); }
+
   QStringList entries() const {
     QStringList out;
     for (std::size_t i = 0; i < w_->moveEntries().size(); ++i)
@@ -51,13 +98,17 @@ class WindowTest : public ::testing::Test {
   }
   // Types n into the disk field and presses the reset button.
   void setDisks(int n) {
-    w_->diskCountEdit->setText(QString::number(n));
-    QTest::mouseClick(w_->resetButton, Qt::LeftButton);
-    ASSERT_EQ(s().DiskCount, n);
+    diskCountEdit()->setText(QString::number(n));
+    QTest::mouseClick(resetButton(), Qt::LeftButton);
+    ASSERT_EQ(s().game.DiskCount, n);
   }
   // A click on the board at x (y anywhere).
-  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w_->boardView, b, {}, QPoint(x, 300)); }
-  QRgb screenPixel(int x, int y) { return w_->boardView->screen().pixel(x, y) & 0xFFFFFF; }
+  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(boardView(), b, {}, QPoint(x, 300));
+  }
+  // The solve button; a whole run happens inside the click.
+  void clickSolve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
+  QRgb screenPixel(int x, int y) { return boardView()->screen().pixel(x, y) & 0xFFFFFF; }
   QString filePath() const { return dir_.filePath(QStringLiteral("xxx.xxx")); }
 
   QTemporaryDir dir_;

@@ -16,7 +16,7 @@ namespace {
 class WindowAccessibility : public WindowTest {
  protected:
   QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
-  QString boardText() { return of(w().boardView)->text(QAccessible::Description); }
+  QString boardText() { return of(boardView())->text(QAccessible::Description); }
 };
 
 TEST_F(WindowAccessibility, MoveListReadsItsEntriesAndSelection) {
@@ -25,7 +25,7 @@ TEST_F(WindowAccessibility, MoveListReadsItsEntriesAndSelection) {
   boardClick(609);  // «1\tA до C»
   boardClick(203);
   boardClick(203);  // «Oшибка: A до A»
-  QAccessibleInterface* list = of(w().moveListBox);
+  QAccessibleInterface* list = of(moveListBox());
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->role(), QAccessible::List);
   EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Список ходов"));
@@ -35,48 +35,48 @@ TEST_F(WindowAccessibility, MoveListReadsItsEntriesAndSelection) {
   EXPECT_EQ(list->indexOfChild(list->child(1)), 1);
   EXPECT_FALSE(list->child(1)->state().selected);
 
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, w().moveListBox->rowRect(1).center());
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, moveListBox()->rowRect(1).center());
   EXPECT_TRUE(list->child(1)->state().selected);
   EXPECT_FALSE(list->child(0)->state().selected);
-  QTest::keyClick(w().moveListBox, Qt::Key_Up);
+  QTest::keyClick(moveListBox(), Qt::Key_Up);
   EXPECT_TRUE(list->child(0)->state().selected);
   bool selectionEvent = false;
-  for (const auto& e : recorder.about(w().moveListBox))
+  for (const auto& e : recorder.about(moveListBox()))
     selectionEvent |= e.type == QAccessible::Selection && e.child == 0;
   EXPECT_TRUE(selectionEvent);
 }
 
 TEST_F(WindowAccessibility, BoardIsDescribedAfterAMoveAResetAndAStoppedRun) {
-  EXPECT_EQ(of(w().boardView)->text(QAccessible::Name), QStringLiteral("Доска"));
+  EXPECT_EQ(of(boardView())->text(QAccessible::Name), QStringLiteral("Доска"));
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто"));
   boardClick(203);
   boardClick(609);
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3 2; B: пусто; C: 1"));
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3 2 1; B: пусто; C: пусто"));
 
   // A run stopped after its third move: A→C, A→B, C→B.
-  w().delayEdit->setText(QStringLiteral("0"));
+  delayEdit()->setText(QStringLiteral("0"));
   w().setPumpHook([&] {
-    if (s().MoveCount >= 3 && !s().SolverIdle()) QTest::mouseClick(w().solveButton, Qt::LeftButton);
+    if (s().game.MoveCount >= 3 && !s().SolverIdle()) QTest::mouseClick(solveButton(), Qt::LeftButton);
   });
-  QTest::mouseClick(w().solveButton, Qt::LeftButton);
-  ASSERT_EQ(s().MoveCount, 3);
+  QTest::mouseClick(solveButton(), Qt::LeftButton);
+  ASSERT_EQ(s().game.MoveCount, 3);
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3; B: 2 1; C: пусто"));
 }
 
 TEST_F(WindowAccessibility, ValueLabelsAreReadWithTheirCaptions) {
-  const std::pair<QLabel*, QLabel*> pairs[] = {{w().minStepsCaption, w().minStepsLabel},
-                                               {w().stepsCaption, w().stepsLabel},
-                                               {w().timeCaption, w().timeLabel},
-                                               {w().percentCaption, w().percentLabel}};
+  const std::pair<QLabel*, QLabel*> pairs[] = {{minStepsCaption(), minStepsLabel()},
+                                               {stepsCaption(), stepsLabel()},
+                                               {timeCaption(), timeLabel()},
+                                               {percentCaption(), percentLabel()}};
   for (const auto& [caption, value] : pairs) {
     const auto relations = of(value)->relations(QAccessible::Label);
     bool found = false;
     for (const auto& [other, relation] : relations) found |= other->object() == caption;
     EXPECT_TRUE(found) << caption->text().toStdString();
   }
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("31"));
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("31"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class BoardRepaint : public WindowTest {
   // The board as a fresh painter draws the state now.
   QImage fullRepaintOf(const PuzzleState& state) {
     BoardPainter reference(815, 684);
-    reference.paintFull(state, kThreePegs);
+    reference.paintFull(state);
     return reference.BackBuffer().copy();
   }
 };
@@ -25,7 +25,7 @@ class BoardRepaint : public WindowTest {
 // from a screen image equal to the whole BackBuffer.
 class PaintWatch : public QObject {
  public:
-  PaintWatch(MainWindow& w) : w_(w) { w.boardView->installEventFilter(this); }
+  PaintWatch(MainWindow& w) : w_(w), board_(control<BoardView>(w, "PB1")) { board_->installEventFilter(this); }
   int paints = 0;
   int partial = 0;
   int stale = 0;
@@ -34,13 +34,14 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::Paint) return false;
     ++paints;
-    if (static_cast<QPaintEvent*>(e)->rect() != w_.boardView->rect()) ++partial;
-    if (w_.backBuffer() == nullptr || w_.boardView->screen() != *w_.backBuffer()) ++stale;
+    if (static_cast<QPaintEvent*>(e)->rect() != board_->rect()) ++partial;
+    if (w_.backBuffer() == nullptr || board_->screen() != *w_.backBuffer()) ++stale;
     return false;
   }
 
  private:
   MainWindow& w_;
+  BoardView* board_;
 };
 
 // Frames of one move (rise, slide, drop, each with both ends) on the stock
@@ -52,16 +53,16 @@ int framesOf(int n, int from, int to, int fromCount, int toCount) {
 
 TEST_F(BoardRepaint, EveryAnimationFrameShowsTheWholeBoard) {
   setDisks(3);
-  w().delayEdit->setText(QStringLiteral("0"));
-  w().animateCheck->setChecked(true);
+  delayEdit()->setText(QStringLiteral("0"));
+  animateCheck()->setChecked(true);
   // The first two moves of three disks: A to C, then A to B.
   const int frames = framesOf(3, 1, 3, 3, 0) + framesOf(3, 1, 2, 2, 0);
   w().setPumpHook([&] {
-    if (s().MoveCount >= 2) s().Run.requestStop();
+    if (s().game.MoveCount >= 2 && !s().SolverIdle()) clickSolve();  // "Стоп"
   });
   PaintWatch watch(w());
-  QTest::mouseClick(w().solveButton, Qt::LeftButton);
-  ASSERT_EQ(s().MoveCount, 2);
+  QTest::mouseClick(solveButton(), Qt::LeftButton);
+  ASSERT_EQ(s().game.MoveCount, 2);
   // Every frame is one synchronous paint of the whole board; the few others
   // (the reset's and the finish's repaints) are whole pictures too.
   EXPECT_GE(watch.paints, frames);
@@ -72,20 +73,20 @@ TEST_F(BoardRepaint, EveryAnimationFrameShowsTheWholeBoard) {
 
 TEST_F(BoardRepaint, ExposureDuringARunRepaintsFromTheStateWithTheSelection) {
   setDisks(5);
-  w().delayEdit->setText(QStringLiteral("0"));
+  delayEdit()->setText(QStringLiteral("0"));
   boardClick(203);  // a selection on A, pending through the run
-  ASSERT_TRUE(s().PegSelected);
+  ASSERT_TRUE(s().selection.PegSelected);
   QImage shown, expected;
   w().setPumpHook([&] {
-    if (!shown.isNull() || s().MoveCount < 11) return;
+    if (!shown.isNull() || s().game.MoveCount < 11) return;
     // The window is hidden and shown again: the platform asks for a repaint.
     w().hide();
     w().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    shown = w().boardView->screen().copy();
+    shown = boardView()->screen().copy();
     expected = fullRepaintOf(s());
   });
-  QTest::mouseClick(w().solveButton, Qt::LeftButton);
+  QTest::mouseClick(solveButton(), Qt::LeftButton);
   ASSERT_FALSE(shown.isNull());
   // The outline surrounds A's current top disk; no trace of the moves' drawing
   // is left. (Rows below the base hold the letters, drawn by the same code.)
@@ -95,11 +96,11 @@ TEST_F(BoardRepaint, ExposureDuringARunRepaintsFromTheStateWithTheSelection) {
 TEST_F(BoardRepaint, ExposureWhileIdleShowsTheStateNotAStalePicture) {
   boardClick(203);
   // Something drew over the screen image behind the program's back.
-  w().boardView->screen().fill(Qt::red);
+  boardView()->screen().fill(Qt::red);
   w().hide();
   w().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-  EXPECT_EQ(w().boardView->screen().copy(0, 0, 815, 586), fullRepaintOf(s()).copy(0, 0, 815, 586));
+  EXPECT_EQ(boardView()->screen().copy(0, 0, 815, 586), fullRepaintOf(s()).copy(0, 0, 815, 586));
 }
 
 }  // namespace

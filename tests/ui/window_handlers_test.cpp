@@ -17,119 +17,119 @@ class Handlers : public WindowTest {
     boardClick(610);
     ASSERT_EQ(entries(), QStringList{QStringLiteral("1\tA до C")});
   }
-  bool wasReset() const { return w_->moveEntries().empty() && w_->state().count(1) == w_->state().DiskCount; }
+  bool wasReset() const { return w_->moveEntries().empty() && s().game.count(1) == s().game.DiskCount; }
 };
 
 TEST_F(Handlers, ChoosingTheChosenRadioButtonAgainRaisesNothing) {
   playOneMove();
-  QTest::mouseClick(w().threePegsRadio, Qt::LeftButton);
+  QTest::mouseClick(threePegsRadio(), Qt::LeftButton);
   EXPECT_FALSE(wasReset());
-  EXPECT_EQ(s().count(3), 1);
+  EXPECT_EQ(s().game.count(3), 1);
 }
 
 TEST_F(Handlers, ChoosingFourPegsResetsToTheFourPegBoard) {
   playOneMove();
-  QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
-  EXPECT_TRUE(w().fourPegsRadio->isChecked());
+  QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
+  EXPECT_TRUE(fourPegsRadio()->isChecked());
   EXPECT_TRUE(wasReset());
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("13"));
-  EXPECT_EQ(s().DiskWidthStep, 10);
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("13"));
+  EXPECT_EQ(s().metrics.DiskWidthStep, 10);
   // Peg D of the four-peg board is drawn: its shaft at 4 * 163.
   EXPECT_EQ(screenPixel(652, 480), 0x80C0C0u);
   // Back with the keyboard: choosing R1 by arrow key resets too.
   boardClick(160);
   boardClick(650);
-  ASSERT_EQ(s().count(4), 1);
-  QTest::mouseClick(w().threePegsRadio, Qt::LeftButton);
+  ASSERT_EQ(s().game.count(4), 1);
+  QTest::mouseClick(threePegsRadio(), Qt::LeftButton);
   EXPECT_TRUE(wasReset());
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("31"));
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("31"));
 }
 
 TEST_F(Handlers, DiskSpinStopsAtItsEndsAndResetsOnEveryChange) {
   struct Step { QToolButton* (SpinButton::*arrow)() const; int before; int after; bool reset; };
-  w().diskCountEdit->setText(QStringLiteral("36"));
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
-  ASSERT_EQ(s().DiskCount, 36);
+  diskCountEdit()->setText(QStringLiteral("36"));
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
+  ASSERT_EQ(s().game.DiskCount, 36);
   playOneMove();
-  QTest::mouseClick(w().diskCountSpin->upArrow(), Qt::LeftButton);  // already at the top
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("36"));
+  QTest::mouseClick(diskCountSpin()->upArrow(), Qt::LeftButton);  // already at the top
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("36"));
   EXPECT_FALSE(wasReset());
-  QTest::mouseClick(w().diskCountSpin->downArrow(), Qt::LeftButton);
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("35"));
+  QTest::mouseClick(diskCountSpin()->downArrow(), Qt::LeftButton);
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("35"));
   EXPECT_TRUE(wasReset());
-  EXPECT_EQ(s().DiskCount, 35);
+  EXPECT_EQ(s().game.DiskCount, 35);
 
-  w().diskCountEdit->setText(QStringLiteral("3"));
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  diskCountEdit()->setText(QStringLiteral("3"));
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
   playOneMove();
-  QTest::mouseClick(w().diskCountSpin->downArrow(), Qt::LeftButton);  // at the bottom
+  QTest::mouseClick(diskCountSpin()->downArrow(), Qt::LeftButton);  // at the bottom
   EXPECT_FALSE(wasReset());
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("3"));
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("3"));
 }
 
 TEST_F(Handlers, ArrowKeysInTheFieldStepTheSpin) {
-  w().diskCountEdit->setFocus();
-  QTest::keyClick(w().diskCountEdit, Qt::Key_Up);
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("6"));
-  EXPECT_EQ(s().DiskCount, 6);
-  QTest::keyClick(w().diskCountEdit, Qt::Key_Down);
-  QTest::keyClick(w().diskCountEdit, Qt::Key_Down);
-  EXPECT_EQ(s().DiskCount, 4);
+  diskCountEdit()->setFocus();
+  QTest::keyClick(diskCountEdit(), Qt::Key_Up);
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("6"));
+  EXPECT_EQ(s().game.DiskCount, 6);
+  QTest::keyClick(diskCountEdit(), Qt::Key_Down);
+  QTest::keyClick(diskCountEdit(), Qt::Key_Down);
+  EXPECT_EQ(s().game.DiskCount, 4);
 }
 
 TEST_F(Handlers, TypedTextIsReadOnlyWhenValid) {
   // «40» is out of range: the reset keeps the previous count and the text stays.
-  QTest::keyClicks(w().diskCountEdit, QString());
-  w().diskCountEdit->selectAll();
-  QTest::keyClicks(w().diskCountEdit, QStringLiteral("40"));
-  EXPECT_EQ(s().DiskCount, 5);  // typing raises nothing
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
-  EXPECT_EQ(s().DiskCount, 5);
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("40"));
-  w().diskCountEdit->selectAll();
-  QTest::keyClicks(w().diskCountEdit, QStringLiteral("12"));
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
-  EXPECT_EQ(s().DiskCount, 12);
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("4095"));
+  QTest::keyClicks(diskCountEdit(), QString());
+  diskCountEdit()->selectAll();
+  QTest::keyClicks(diskCountEdit(), QStringLiteral("40"));
+  EXPECT_EQ(s().game.DiskCount, 5);  // typing raises nothing
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
+  EXPECT_EQ(s().game.DiskCount, 5);
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("40"));
+  diskCountEdit()->selectAll();
+  QTest::keyClicks(diskCountEdit(), QStringLiteral("12"));
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
+  EXPECT_EQ(s().game.DiskCount, 12);
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("4095"));
   for (const char* junk : {"abc", "", " 7", "7.0", "-5", "99999999999"}) {
-    w().diskCountEdit->setText(QString::fromUtf8(junk));
-    QTest::mouseClick(w().resetButton, Qt::LeftButton);
-    EXPECT_EQ(s().DiskCount, 12) << junk;
-    EXPECT_EQ(w().diskCountEdit->text(), QString::fromUtf8(junk));
+    diskCountEdit()->setText(QString::fromUtf8(junk));
+    QTest::mouseClick(resetButton(), Qt::LeftButton);
+    EXPECT_EQ(s().game.DiskCount, 12) << junk;
+    EXPECT_EQ(diskCountEdit()->text(), QString::fromUtf8(junk));
   }
 }
 
 TEST_F(Handlers, StepAfterAValidTypedValueStartsFromIt) {
   // Remembered 5, typed 36 (not yet read): a step up from 36 stays at 36, which
   // still differs from the remembered 5, so it raises the event.
-  w().diskCountEdit->setText(QStringLiteral("36"));
-  QTest::mouseClick(w().diskCountSpin->upArrow(), Qt::LeftButton);
-  EXPECT_EQ(s().DiskCount, 36);
+  diskCountEdit()->setText(QStringLiteral("36"));
+  QTest::mouseClick(diskCountSpin()->upArrow(), Qt::LeftButton);
+  EXPECT_EQ(s().game.DiskCount, 36);
   // An invalid text: the step starts from the remembered position.
-  w().diskCountEdit->setText(QStringLiteral("x"));
-  QTest::mouseClick(w().diskCountSpin->downArrow(), Qt::LeftButton);
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("35"));
-  EXPECT_EQ(s().DiskCount, 35);
+  diskCountEdit()->setText(QStringLiteral("x"));
+  QTest::mouseClick(diskCountSpin()->downArrow(), Qt::LeftButton);
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("35"));
+  EXPECT_EQ(s().game.DiskCount, 35);
 }
 
 TEST_F(Handlers, DelaySpinResetsTheBoardAndStopsAtItsEnds) {
   playOneMove();
-  QTest::mouseClick(w().delaySpin->upArrow(), Qt::LeftButton);
-  EXPECT_EQ(w().delayEdit->text(), QStringLiteral("3"));
+  QTest::mouseClick(delaySpin()->upArrow(), Qt::LeftButton);
+  EXPECT_EQ(delayEdit()->text(), QStringLiteral("3"));
   EXPECT_TRUE(wasReset());
-  w().delayEdit->setText(QStringLiteral("20"));
-  QTest::mouseClick(w().delaySpin->upArrow(), Qt::LeftButton);  // 20 differs from the remembered 3
+  delayEdit()->setText(QStringLiteral("20"));
+  QTest::mouseClick(delaySpin()->upArrow(), Qt::LeftButton);  // 20 differs from the remembered 3
   playOneMove();
-  QTest::mouseClick(w().delaySpin->upArrow(), Qt::LeftButton);  // at 20 now: nothing
+  QTest::mouseClick(delaySpin()->upArrow(), Qt::LeftButton);  // at 20 now: nothing
   EXPECT_FALSE(wasReset());
-  EXPECT_EQ(w().delaySpin->position(), 20);
+  EXPECT_EQ(delaySpin()->position(), 20);
 }
 
 TEST_F(Handlers, ResetButtonResetsWithTheCurrentSettings) {
   playOneMove();
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
   EXPECT_TRUE(wasReset());
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("1"));  // the reset leaves the step label alone
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));  // the reset leaves the step label alone
 }
 
 }  // namespace
@@ -140,14 +140,14 @@ namespace {
 
 TEST_F(Handlers, ArrowKeysChooseTheOtherRadioButton) {
   playOneMove();
-  w().threePegsRadio->setFocus();
-  QTest::keyClick(w().threePegsRadio, Qt::Key_Right);
-  EXPECT_TRUE(w().fourPegsRadio->isChecked());
+  threePegsRadio()->setFocus();
+  QTest::keyClick(threePegsRadio(), Qt::Key_Right);
+  EXPECT_TRUE(fourPegsRadio()->isChecked());
   EXPECT_TRUE(wasReset());
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("13"));
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("13"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-  EXPECT_TRUE(w().threePegsRadio->isChecked());
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("31"));
+  EXPECT_TRUE(threePegsRadio()->isChecked());
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("31"));
 }
 
 }  // namespace

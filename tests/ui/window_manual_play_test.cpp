@@ -15,29 +15,29 @@ TEST_F(ManualPlay, IllegalAttemptsCountAsSteps) {
   boardClick(400);
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до C"),
                                     QStringLiteral("3\tA до B")}));
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("3"));
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("9.677"));
-  EXPECT_EQ(w().moveListBox->rowCount(), 3);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("3"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("9.677"));
+  EXPECT_EQ(moveListBox()->rowCount(), 3);
 }
 
 TEST_F(ManualPlay, AnyButtonAndAnyHeightCount) {
-  QTest::mouseClick(w().boardView, Qt::RightButton, {}, QPoint(200, 5));
-  QTest::mouseClick(w().boardView, Qt::MiddleButton, {}, QPoint(610, 680));
+  QTest::mouseClick(boardView(), Qt::RightButton, {}, QPoint(200, 5));
+  QTest::mouseClick(boardView(), Qt::MiddleButton, {}, QPoint(610, 680));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("1\tA до C")});
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("3.226"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("3.226"));
 }
 
 TEST_F(ManualPlay, DoubleClickOnOnePegIsARefusedMove) {
   // Through the window, as the system delivers it: press, release, press
   // (turned into a double click), release.
-  QTest::mouseDClick(w().windowHandle(), Qt::LeftButton, {}, w().boardView->mapTo(&w(), QPoint(200, 300)));
+  QTest::mouseDClick(w().windowHandle(), Qt::LeftButton, {}, boardView()->mapTo(&w(), QPoint(200, 300)));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("Oшибка: A до A")});
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("1"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
 }
 
 TEST_F(ManualPlay, ChosenDiskIsOutlinedOnScreen) {
   boardClick(200);
-  ASSERT_TRUE(s().PegSelected);
+  ASSERT_TRUE(s().selection.PegSelected);
   // Disk 5 (half-width 40) in slot 5 of A: top edge at 564 - 90 = 474; the
   // outline's left column is at 203 - 40 - 1 = 162.
   EXPECT_EQ(screenPixel(162, 480), 0x000000u);
@@ -58,9 +58,9 @@ TEST_F(ManualPlay, ClicksOutsideEveryZoneReuseThePegOfTheirRole) {
 
 TEST_F(ManualPlay, BoardClicksWaitWhileNothingIsChosenOutsideTheZones) {
   boardClick(50);  // no peg chosen yet: nothing happens
-  EXPECT_FALSE(s().PegSelected);
+  EXPECT_FALSE(s().selection.PegSelected);
   EXPECT_TRUE(entries().isEmpty());
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class RandomInput : public WindowTest {
   }
 
   void typeIntoField() {
-    QLineEdit* field = pick(2) == 0 ? w().diskCountEdit : w().delayEdit;
+    QLineEdit* field = pick(2) == 0 ? diskCountEdit() : delayEdit();
     field->setFocus();
     field->selectAll();
     const QString text = randomText();
@@ -72,7 +72,7 @@ class RandomInput : public WindowTest {
 
   void paste() {
     if (pick(2) == 0) QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-    QWidget* targets[] = {w().hintMemo, w().diskCountEdit, w().delayEdit};
+    QWidget* targets[] = {hintMemo(), diskCountEdit(), delayEdit()};
     QWidget* target = targets[pick(3)];
     target->setFocus();
     if (pick(2) == 0)
@@ -87,15 +87,15 @@ class RandomInput : public WindowTest {
       case 3: case 4: pressKey(); break;
       case 5: typeIntoField(); break;
       case 6: paste(); break;
-      case 7: QTest::mouseClick(w().solveButton, Qt::LeftButton); break;
-      case 8: QTest::mouseClick(pick(2) ? w().fourPegsRadio : w().threePegsRadio, Qt::LeftButton); break;
-      case 9: QTest::mouseClick(w().showListCheck, Qt::LeftButton); break;
+      case 7: QTest::mouseClick(solveButton(), Qt::LeftButton); break;
+      case 8: QTest::mouseClick(pick(2) ? fourPegsRadio() : threePegsRadio(), Qt::LeftButton); break;
+      case 9: QTest::mouseClick(showListCheck(), Qt::LeftButton); break;
     }
   }
 
   void expectConsistent() {
-    const PuzzleState& st = s();
-    const int pegs = w().fourPegsRadio->isChecked() ? 4 : 3;
+    const Game& st = s().game;
+    const int pegs = fourPegsRadio()->isChecked() ? 4 : 3;
     int disks = 0;
     for (int p = 1; p <= pegs; ++p) {
       const int c = st.count(p);
@@ -112,10 +112,10 @@ class RandomInput : public WindowTest {
       disks += c;
     }
     EXPECT_EQ(disks, st.DiskCount);
-    EXPECT_TRUE(st.SolverIdle());
-    EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+    EXPECT_TRUE(s().SolverIdle());
+    EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
     const std::string sep = localeDecimalSeparator();
-    EXPECT_EQ(w().minStepsLabel->text().toStdString(), minStepsText(st.MinMoves, sep));
+    EXPECT_EQ(minStepsLabel()->text().toStdString(), minStepsText(st.MinMoves, sep));
     EXPECT_EQ(st.MinMoves, minMovesFor(st.DiskCount, pegs == 4));
   }
 };
@@ -132,7 +132,7 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
   w().setPumpHook([&] {
     ++passes;
     if (passes % 40 == 0 || pick(8) == 0) {
-      QTest::mouseClick(pick(3) == 0 ? w().resetButton : w().solveButton, Qt::LeftButton);
+      QTest::mouseClick(pick(3) == 0 ? resetButton() : solveButton(), Qt::LeftButton);
       return;
     }
     if (pick(3) == 0) {
@@ -144,8 +144,8 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
     passes = 0;
     // Animated moves and paused moves are slow by design (a second or so per
     // move): the events choose among fast runs only.
-    w().animateCheck->setChecked(false);
-    w().delayEdit->setText(QStringLiteral("0"));
+    animateCheck()->setChecked(false);
+    delayEdit()->setText(QStringLiteral("0"));
     randomEvent();
     QCoreApplication::processEvents();
     if (HasFatalFailure()) return;
@@ -156,12 +156,12 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
 
   // One move by hand from the settled board: the step and per-cent labels follow it.
   w().setPumpHook({});
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
   boardClick(203);
   boardClick(406);
-  EXPECT_EQ(w().stepsLabel->text().toStdString(), stepsText(s().MoveCount));
-  EXPECT_EQ(w().percentLabel->text().toStdString(),
-            percentText(s().MoveCount, s().MinMoves, localeDecimalSeparator()));
+  EXPECT_EQ(stepsLabel()->text().toStdString(), stepsText(s().game.MoveCount));
+  EXPECT_EQ(percentLabel()->text().toStdString(),
+            percentText(s().game.MoveCount, s().game.MinMoves, localeDecimalSeparator()));
   expectConsistent();
 }
 

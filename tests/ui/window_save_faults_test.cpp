@@ -39,10 +39,10 @@ class SaveFaults : public WindowTest {
       text = box->text();
       box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, w().moveListBox->rowRect(0).center());
+    QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, moveListBox()->rowRect(0).center());
     // The list and the board are as they were.
     EXPECT_EQ(entries().size(), 2);
-    EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2"));
     return text;
   }
   // The message names the file as the working directory reaches it.
@@ -93,7 +93,7 @@ TEST_F(SaveFaults, ASymbolicLinkIsNeitherFollowedNorReplaced) {
     EXPECT_EQ(selectEntryAndAnswer(), createError(QStringLiteral("Это символическая ссылка, а не обычный файл")));
     EXPECT_EQ(QFileInfo(filePath()).symLinkTarget(), pointsTo);
     // Start the next round from an empty list.
-    w().reset();
+    QTest::mouseClick(resetButton(), Qt::LeftButton);
   }
   EXPECT_EQ(contentOf(target), kOldContent);
   EXPECT_EQ(folderNames(elsewhere.path()), QStringList{QStringLiteral("target")});

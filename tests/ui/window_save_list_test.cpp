@@ -23,7 +23,7 @@ class SaveList : public WindowTest {
     boardClick(200);
     ASSERT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до A")}));
   }
-  QPoint rowPoint(int row) { return w().moveListBox->rowRect(row).center(); }
+  QPoint rowPoint(int row) { return moveListBox()->rowRect(row).center(); }
   QByteArray fileBytes() {
     QFile f(filePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -86,34 +86,34 @@ const QByteArray kTwoLinesUtf8 = QByteArray("\xEF\xBB\xBF") + QByteArray("1\tA �
 
 TEST_F(SaveList, ClickingAnEntryWritesTheWholeList) {
   twoEntries();
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0));
   EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
   // Again, on the entry already selected: the file is written anew.
   QFile::remove(filePath());
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0));
   EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
   // The list, the board and the selection are untouched.
   EXPECT_EQ(entries().size(), 2);
-  EXPECT_EQ(s().count(3), 1);
+  EXPECT_EQ(s().game.count(3), 1);
 }
 
 TEST_F(SaveList, KeyboardSelectionWritesTooButAddingEntriesDoesNot) {
   twoEntries();
   EXPECT_FALSE(QFile::exists(filePath()));  // entries added by the program raise nothing
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0));
   QFile::remove(filePath());
-  QTest::keyClick(w().moveListBox, Qt::Key_Down);
+  QTest::keyClick(moveListBox(), Qt::Key_Down);
   EXPECT_EQ(fileBytes(), kTwoLinesUtf8);
   QFile::remove(filePath());
-  QTest::keyClick(w().moveListBox, Qt::Key_Down);  // already at the last entry: nothing moves
+  QTest::keyClick(moveListBox(), Qt::Key_Down);  // already at the last entry: nothing moves
   EXPECT_FALSE(QFile::exists(filePath()));
-  QTest::keyClick(w().moveListBox, Qt::Key_Home);
+  QTest::keyClick(moveListBox(), Qt::Key_Home);
   EXPECT_TRUE(QFile::exists(filePath()));
 }
 
 TEST_F(SaveList, AClickBelowTheEntriesIsNoSelection) {
   twoEntries();
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, QPoint(50, w().moveListBox->viewport()->height() - 2));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, QPoint(50, moveListBox()->viewport()->height() - 2));
   EXPECT_FALSE(QFile::exists(filePath()));
 }
 
@@ -121,14 +121,14 @@ TEST_F(SaveList, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing) {
   twoEntries();
   // A folder of that name cannot be opened as a file, whoever runs the test.
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("xxx.xxx")));
-  const Box box = answerBox([&] { QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(1)); });
+  const Box box = answerBox([&] { QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(1)); });
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.title, QStringLiteral("Ханойская башня"));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_TRUE(box.text.contains(QFileInfo(filePath()).absoluteFilePath())) << box.text.toStdString();
   EXPECT_EQ(entries().size(), 2);
-  EXPECT_EQ(s().count(3), 1);
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("2"));
+  EXPECT_EQ(s().game.count(3), 1);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2"));
   // The program carries on: playing on works.
   boardClick(200);
   boardClick(400);
@@ -144,7 +144,7 @@ TEST_F(SaveList, AReadOnlyFileShowsTheErrorAndKeepsItsContent) {
   }
   Unwritable guard(filePath(), false);
   if (!guard.ok()) GTEST_SKIP() << "cannot make a file read-only here";
-  const Box box = answerBox([&] { QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(0)); });
+  const Box box = answerBox([&] { QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0)); });
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.title, QStringLiteral("Ханойская башня"));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -160,13 +160,13 @@ TEST_F(SaveList, AnUnwritableFolderShowsTheErrorAndChangesNothing) {
   Unwritable guard(sub, true);
   if (!guard.ok()) GTEST_SKIP() << "cannot make a folder unwritable here";
   QDir::setCurrent(sub);
-  const Box box = answerBox([&] { QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(1)); });
+  const Box box = answerBox([&] { QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(1)); });
   QDir::setCurrent(dir_.path());
   ASSERT_TRUE(box.shown);
   EXPECT_TRUE(box.text.contains(sub + QStringLiteral("/xxx.xxx"))) << box.text.toStdString();
   EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/xxx.xxx")));
   EXPECT_EQ(entries().size(), 2);
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("2"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2"));
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ class SaveListLocale : public SaveList {
 TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
   if (!useLocale("ru_RU.CP1251")) GTEST_SKIP() << "ru_RU.CP1251 not compiled";
   twoEntries();
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(1));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(1));
   // «1\tA до C», «Oшибка: A до A» in CP1251: д = E4, о = EE, ш = F8, и = E8, б = E1, к = EA, а = E0.
   EXPECT_EQ(fileBytes(), QByteArray("1\tA \xE4\xEE C\r\nO\xF8\xE8\xE1\xEA\xE0: A \xE4\xEE A\r\n"));
 }
@@ -204,7 +204,7 @@ TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
 TEST_F(SaveListLocale, WesternLocaleTurnsCyrillicIntoQuestionMarks) {
   if (!useLocale("de_DE.ISO-8859-1")) GTEST_SKIP() << "de_DE.ISO-8859-1 not compiled";
   twoEntries();
-  QTest::mouseClick(w().moveListBox->viewport(), Qt::LeftButton, {}, rowPoint(0));
+  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0));
   EXPECT_EQ(fileBytes(), QByteArray("1\tA ?? C\r\nO?????: A ?? A\r\n"));
 }
 

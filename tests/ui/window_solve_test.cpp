@@ -16,15 +16,15 @@ namespace {
 
 class Solve : public WindowTest {
  protected:
-  void setDelay(int d) { w().delayEdit->setText(QString::number(d)); }
+  void setDelay(int d) { delayEdit()->setText(QString::number(d)); }
   // Posts a left click on `target` when the run's message processing first
   // finds `moves` moves made; the run's next pump delivers it.
   void clickAtMove(std::int64_t moves, QWidget* target, QPoint at = {}) {
     fired_ = false;
     w().setPumpHook([this, moves, target, at] {
-      if (fired_ || s().MoveCount < moves) return;
+      if (fired_ || s().game.MoveCount < moves) return;
       fired_ = true;
-      firedAt_ = s().MoveCount;
+      firedAt_ = s().game.MoveCount;
       const QPoint p = at.isNull() ? target->rect().center() : at;
       QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, p, target->mapToGlobal(p),
                                                           Qt::LeftButton, Qt::LeftButton, {}));
@@ -32,7 +32,7 @@ class Solve : public WindowTest {
                                                           Qt::LeftButton, Qt::NoButton, {}));
     });
   }
-  void solve() { QTest::mouseClick(w().solveButton, Qt::LeftButton); }
+  void solve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
 
   bool fired_ = false;
   std::int64_t firedAt_ = -1;
@@ -41,21 +41,21 @@ class Solve : public WindowTest {
 TEST_F(Solve, ThreeDisksListedThenFinished) {
   setDisks(3);
   setDelay(0);
-  w().showListCheck->setChecked(true);
+  showListCheck()->setChecked(true);
   solve();
   EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"),
                                     QStringLiteral("3\tC до B"), QStringLiteral("4\tA до C"),
                                     QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
                                     QStringLiteral("7\tA до C")}));
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("7"));
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
-  EXPECT_TRUE(w().timeLabel->text().endsWith(QStringLiteral(" c")));
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("7"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
+  EXPECT_TRUE(timeLabel()->text().endsWith(QStringLiteral(" c")));
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
   EXPECT_TRUE(s().SolverIdle());
-  EXPECT_EQ(s().count(3), 3);
-  EXPECT_EQ(w().moveListBox->rowCount(), 7);
+  EXPECT_EQ(s().game.count(3), 3);
+  EXPECT_EQ(moveListBox()->rowCount(), 7);
   // The finish step's repaint shows the tower on C: disk 1 (half 75) at C.
-  EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().ColorStep));
+  EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().metrics.ColorStep));
   EXPECT_EQ(screenPixel(203 - 60, 555), 0xFFFFFFu);
 }
 
@@ -63,23 +63,23 @@ TEST_F(Solve, CaptionReadsStopDuringTheRun) {
   setDisks(4);
   setDelay(0);
   QString during;
-  w().setPumpHook([&] { if (during.isEmpty()) during = w().solveButton->text(); });
+  w().setPumpHook([&] { if (during.isEmpty()) during = solveButton()->text(); });
   solve();
   EXPECT_EQ(during, QStringLiteral("Стоп"));
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
 }
 
 TEST_F(Solve, FourPegRunGoesToD) {
-  QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
+  QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
   setDisks(6);
   setDelay(0);
-  w().showListCheck->setChecked(true);
+  showListCheck()->setChecked(true);
   solve();
   EXPECT_EQ(entries().size(), 17);
   EXPECT_EQ(entries().first(), QStringLiteral("1\tA до C"));
   EXPECT_EQ(entries().last(), QStringLiteral("17\tA до D"));
-  EXPECT_EQ(s().count(4), 6);
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
+  EXPECT_EQ(s().game.count(4), 6);
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
 TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
@@ -90,13 +90,13 @@ TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
   BoardPainter reference(815, 684);
   QImage expected;
   w().setPumpHook([&] {
-    if (!midway.isNull() || s().MoveCount < 13) return;
+    if (!midway.isNull() || s().game.MoveCount < 13) return;
     PuzzleState copy = s();
-    copy.PegSelected = false;
-    reference.paintFull(copy, kThreePegs);
+    copy.selection.PegSelected = false;
+    reference.paintFull(copy);
     expected = reference.BackBuffer().copy();
     // The hook runs first in the pass; the pass then shows the deferred moves.
-    QMetaObject::invokeMethod(&w(), [&] { midway = w().boardView->screen().copy(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&w(), [&] { midway = boardView()->screen().copy(); }, Qt::QueuedConnection);
   });
   solve();
   ASSERT_FALSE(midway.isNull());
@@ -115,10 +115,10 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name << " pegs, " <
 class StopActions : public Solve, public ::testing::WithParamInterface<StopCase> {
  protected:
   void prepare(bool listOn) {
-    if (GetParam().fourPegs) QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
+    if (GetParam().fourPegs) QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
     setDisks(GetParam().disks);
     setDelay(0);
-    w().showListCheck->setChecked(listOn);
+    showListCheck()->setChecked(listOn);
   }
   // Replaying the listed moves on the reset tower gives the board as it stands.
   void expectListMatchesBoard() {
@@ -135,65 +135,65 @@ class StopActions : public Solve, public ::testing::WithParamInterface<StopCase>
       pegs[from].pop_back();
     }
     for (int p = 1; p <= (GetParam().fourPegs ? 4 : 3); ++p) {
-      ASSERT_EQ(s().count(p), static_cast<int>(pegs[p].size())) << "peg " << p;
-      for (int k = 1; k <= s().count(p); ++k) EXPECT_EQ(s().peg(p)[k], pegs[p][k - 1]);
+      ASSERT_EQ(s().game.count(p), static_cast<int>(pegs[p].size())) << "peg " << p;
+      for (int k = 1; k <= s().game.count(p); ++k) EXPECT_EQ(s().game.peg(p)[k], pegs[p][k - 1]);
     }
   }
 };
 
 TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
   prepare(true);
-  clickAtMove(10, w().solveButton);
+  clickAtMove(10, solveButton());
   solve();
   ASSERT_TRUE(fired_);
-  EXPECT_EQ(s().MoveCount, firedAt_);  // the click came in the very next message pass
+  EXPECT_EQ(s().game.MoveCount, firedAt_);  // the click came in the very next message pass
   EXPECT_EQ(entries().size(), firedAt_);
   EXPECT_TRUE(entries().last().startsWith(QString::number(firedAt_) + QLatin1Char('\t')));
   expectListMatchesBoard();
-  EXPECT_EQ(w().stepsLabel->text(), QString::number(firedAt_));
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(stepsLabel()->text(), QString::number(firedAt_));
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
   EXPECT_TRUE(s().SolverIdle());
-  EXPECT_NE(w().percentLabel->text(), QStringLiteral("100"));
+  EXPECT_NE(percentLabel()->text(), QStringLiteral("100"));
 }
 
 TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
   const StopCase c = GetParam();
   prepare(true);
-  clickAtMove(7, w().resetButton);
+  clickAtMove(7, resetButton());
   solve();
   ASSERT_TRUE(fired_);
-  EXPECT_EQ(s().MoveCount, firedAt_);
+  EXPECT_EQ(s().game.MoveCount, firedAt_);
   EXPECT_EQ(entries().size(), firedAt_);  // the board and list stay as the run left them
   expectListMatchesBoard();
-  EXPECT_LT(s().count(1), c.disks);
-  QTest::mouseClick(w().resetButton, Qt::LeftButton);
+  EXPECT_LT(s().game.count(1), c.disks);
+  QTest::mouseClick(resetButton(), Qt::LeftButton);
   EXPECT_TRUE(entries().isEmpty());
-  EXPECT_EQ(s().count(1), c.disks);
+  EXPECT_EQ(s().game.count(1), c.disks);
 }
 
 TEST_P(StopActions, SpinArrowStopsTheRun) {
   prepare(false);
-  clickAtMove(5, w().delaySpin->upArrow());
+  clickAtMove(5, delaySpin()->upArrow());
   solve();
   ASSERT_TRUE(fired_);
-  EXPECT_EQ(s().MoveCount, firedAt_);
-  EXPECT_EQ(w().delayEdit->text(), QStringLiteral("1"));
-  EXPECT_EQ(w().stepsLabel->text(), QString::number(firedAt_));
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(s().game.MoveCount, firedAt_);
+  EXPECT_EQ(delayEdit()->text(), QStringLiteral("1"));
+  EXPECT_EQ(stepsLabel()->text(), QString::number(firedAt_));
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
 }
 
 TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
   const StopCase c = GetParam();
   prepare(false);
-  QRadioButton* other = c.fourPegs ? w().threePegsRadio : w().fourPegsRadio;
+  QRadioButton* other = c.fourPegs ? threePegsRadio() : fourPegsRadio();
   clickAtMove(9, other);
   solve();
   ASSERT_TRUE(fired_);
   EXPECT_TRUE(other->isChecked());
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("0"));
-  EXPECT_EQ(s().count(1), c.disks);
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("0"));
+  EXPECT_EQ(s().game.count(1), c.disks);
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StopActions,
@@ -206,8 +206,8 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   bool closedEarly = false;
   std::int64_t atClose = -1;
   w().setPumpHook([&] {
-    if (atClose < 0 && s().MoveCount >= 20) {
-      atClose = s().MoveCount;
+    if (atClose < 0 && s().game.MoveCount >= 20) {
+      atClose = s().game.MoveCount;
       w().close();  // as the close box does: a close event
       closedEarly = !w().isVisible();
     }
@@ -215,8 +215,8 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   solve();
   ASSERT_GE(atClose, 20);
   EXPECT_FALSE(closedEarly);  // the window stayed up while the run unwound
-  EXPECT_EQ(s().MoveCount, atClose);  // no further move
-  EXPECT_EQ(w().stepsLabel->text(), QString::number(atClose));  // the finish step ran
+  EXPECT_EQ(s().game.MoveCount, atClose);  // no further move
+  EXPECT_EQ(stepsLabel()->text(), QString::number(atClose));  // the finish step ran
   EXPECT_FALSE(w().isVisible());                     // and then the window closed
   EXPECT_FALSE(w().bitmapsAlive());
 }
@@ -224,46 +224,50 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
 TEST_F(Solve, BoardClicksDuringARunAreIgnored) {
   setDisks(6);
   setDelay(0);
-  clickAtMove(3, w().boardView, QPoint(200, 300));
+  clickAtMove(3, boardView(), QPoint(200, 300));
   solve();
   ASSERT_TRUE(fired_);
-  EXPECT_EQ(s().MoveCount, 63);
-  EXPECT_EQ(s().count(3), 6);
-  EXPECT_FALSE(s().PegSelected);
+  EXPECT_EQ(s().game.MoveCount, 63);
+  EXPECT_EQ(s().game.count(3), 6);
+  EXPECT_FALSE(s().selection.PegSelected);
 }
 
 TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   setDisks(6);
   setDelay(0);
   int stage = 0;
+  QString stepsBeforeRestart;
   w().setPumpHook([&] {
-    if (stage == 0 && s().MoveCount >= 5) {
+    if (stage == 0 && s().game.MoveCount >= 5) {
       stage = 1;
-      QTest::mouseClick(w().solveButton, Qt::LeftButton);  // stop
-      QTest::mouseClick(w().solveButton, Qt::LeftButton);  // and start again while unwinding
+      QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
+      QTest::mouseClick(solveButton(), Qt::LeftButton);  // and start again while unwinding
+      EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+    } else if (stage == 1 && s().game.MoveCount < 5) {
+      // The new run, from the reset board, once the old one has finished.
+      stage = 2;
+      stepsBeforeRestart = stepsLabel()->text();
     }
   });
   solve();
-  EXPECT_EQ(s().MoveCount, 5);
-  // The new run starts once the old handler has returned, from the reset board.
-  QTest::qWait(0);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(s().MoveCount, 63);
-  EXPECT_EQ(s().count(3), 6);
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(stepsBeforeRestart, QStringLiteral("5"));  // the stopped run's finish step
+  EXPECT_EQ(s().game.MoveCount, 63);
+  EXPECT_EQ(s().game.count(3), 6);
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
 TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
   setDisks(3);
   setDelay(0);
-  w().animateCheck->setChecked(true);
+  animateCheck()->setChecked(true);
   solve();
-  EXPECT_EQ(s().count(3), 3);
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("7"));
-  EXPECT_EQ(w().percentLabel->text(), QStringLiteral("100"));
+  EXPECT_EQ(s().game.count(3), 3);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("7"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
   // Disk 3 (narrowest) on top of C, slot 3.
   const int y = 564 - 3 * 18 + 5;
-  EXPECT_EQ(screenPixel(609, y), DiskColor(3, s().ColorStep));
+  EXPECT_EQ(screenPixel(609, y), DiskColor(3, s().metrics.ColorStep));
 }
 
 TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
@@ -272,7 +276,7 @@ TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
   int pumps = 0, current = 0;
   w().setPumpHook([&] {
     ++pumps;
-    if (w().stepsLabel->text() == QString::number(s().MoveCount)) ++current;
+    if (stepsLabel()->text() == QString::number(s().game.MoveCount)) ++current;
   });
   solve();
   // With a delay every message pass finds the labels of the move just made.
@@ -284,10 +288,10 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   setDisks(11);
   setDelay(0);
   QSet<QString> seen;
-  w().setPumpHook([&] { seen << w().stepsLabel->text(); });
+  w().setPumpHook([&] { seen << stepsLabel()->text(); });
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("2047"));  // the finish step
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish step
 }
 
 TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
@@ -295,29 +299,29 @@ TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
   w().setPumpInterval(std::chrono::microseconds(5000));
   setDisks(30);
   setDelay(0);
-  w().showListCheck->setChecked(true);
-  QTimer::singleShot(30, [&] { QTest::mouseClick(w().solveButton, Qt::LeftButton); });
+  showListCheck()->setChecked(true);
+  QTimer::singleShot(30, [&] { QTest::mouseClick(solveButton(), Qt::LeftButton); });
   solve();
-  EXPECT_GT(s().MoveCount, 0);
-  EXPECT_LT(s().MoveCount, (std::int64_t{1} << 30) - 1);
-  EXPECT_EQ(w().stepsLabel->text(), QString::number(s().MoveCount));
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
+  EXPECT_GT(s().game.MoveCount, 0);
+  EXPECT_LT(s().game.MoveCount, (std::int64_t{1} << 30) - 1);
+  EXPECT_EQ(stepsLabel()->text(), QString::number(s().game.MoveCount));
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
   // The board shows exactly the position reached.
   int disks = 0;
-  for (int p = 1; p <= 3; ++p) disks += s().count(p);
+  for (int p = 1; p <= 3; ++p) disks += s().game.count(p);
   EXPECT_EQ(disks, 30);
 }
 
 TEST_F(Solve, EighteenDiskRuleInTheWindow) {
   setDisks(19);
   setDelay(0);
-  w().showListCheck->setChecked(true);
+  showListCheck()->setChecked(true);
   w().setPumpInterval(std::chrono::microseconds(5000));
   solve();
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
-  EXPECT_EQ(s().MoveCount, (1 << 19) - 1);
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("524287"));
+  EXPECT_EQ(s().game.MoveCount, (1 << 19) - 1);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("524287"));
 }
 
 }  // namespace

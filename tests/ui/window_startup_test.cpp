@@ -28,93 +28,93 @@ TEST_F(Startup, WindowIsFixedWithTitleAndClientSize) {
 }
 
 TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
-  EXPECT_EQ(w().minStepsLabel->text(), QStringLiteral("31"));
-  EXPECT_EQ(w().stepsLabel->text(), QStringLiteral("0"));
-  EXPECT_EQ(w().timeLabel->text(), QString());
-  EXPECT_EQ(w().percentLabel->text(), QString());
-  EXPECT_EQ(w().solveButton->text(), QStringLiteral("Решение"));
-  EXPECT_EQ(w().resetButton->text(), QStringLiteral("Сброс"));
-  EXPECT_TRUE(w().threePegsRadio->isChecked());
-  EXPECT_FALSE(w().fourPegsRadio->isChecked());
-  EXPECT_EQ(w().threePegsRadio->text(), QStringLiteral("3 "));
-  EXPECT_EQ(w().fourPegsRadio->text(), QStringLiteral("4 "));
-  EXPECT_EQ(w().diskCountEdit->text(), QStringLiteral("5"));
-  EXPECT_EQ(w().delayEdit->text(), QStringLiteral("2"));
-  EXPECT_FALSE(w().animateCheck->isChecked());
-  EXPECT_FALSE(w().showListCheck->isChecked());
-  EXPECT_EQ(w().animateCheck->text(), QStringLiteral("Анимация"));
-  EXPECT_EQ(w().showListCheck->text(), QStringLiteral("Показать список ходов"));
-  EXPECT_EQ(w().hintMemo->toPlainText(),
+  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("31"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
+  EXPECT_EQ(timeLabel()->text(), QString());
+  EXPECT_EQ(percentLabel()->text(), QString());
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(resetButton()->text(), QStringLiteral("Сброс"));
+  EXPECT_TRUE(threePegsRadio()->isChecked());
+  EXPECT_FALSE(fourPegsRadio()->isChecked());
+  EXPECT_EQ(threePegsRadio()->text(), QStringLiteral("3 "));
+  EXPECT_EQ(fourPegsRadio()->text(), QStringLiteral("4 "));
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("5"));
+  EXPECT_EQ(delayEdit()->text(), QStringLiteral("2"));
+  EXPECT_FALSE(animateCheck()->isChecked());
+  EXPECT_FALSE(showListCheck()->isChecked());
+  EXPECT_EQ(animateCheck()->text(), QStringLiteral("Анимация"));
+  EXPECT_EQ(showListCheck()->text(), QStringLiteral("Показать список ходов"));
+  EXPECT_EQ(hintMemo()->toPlainText(),
             QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
-  EXPECT_EQ(w().moveListBox->rowCount(), 0);
-  EXPECT_EQ(s().DiskCount, 5);
-  EXPECT_EQ(s().count(1), 5);
+  EXPECT_EQ(moveListBox()->rowCount(), 0);
+  EXPECT_EQ(s().game.DiskCount, 5);
+  EXPECT_EQ(s().game.count(1), 5);
   EXPECT_TRUE(s().SolverIdle());
-  EXPECT_FALSE(s().PegSelected);
+  EXPECT_FALSE(s().selection.PegSelected);
 }
 
 TEST_F(Startup, FixedLabelsAndTheirPlaces) {
   struct Case { QLabel* label; QPoint at; const char* text; };
   const Case cases[] = {
-      {w().settingsCaption, {16, 16}, "Настройки программы"}, {w().diskCountCaption, {16, 44}, "Диски"},
-      {w().pegCountCaption, {16, 72}, "Прутки"},             {w().minStepsCaption, {16, 96}, "Мин. шаги"},
-      {w().minStepsLabel, {104, 96}, "31"},                 {w().stepsCaption, {16, 118}, "Шаги"},
-      {w().stepsLabel, {104, 118}, "0"},               {w().timeCaption, {16, 140}, "Время"},
-      {w().timeLabel, {104, 140}, ""},                  {w().percentCaption, {16, 162}, "Часть в %"},
-      {w().percentLabel, {104, 162}, ""},                  {w().delayCaption, {16, 375}, "Коэффициент задержки"},
-      {w().moveListCaption, {16, 459}, "Список ходов"},
+      {settingsCaption(), {16, 16}, "Настройки программы"}, {diskCountCaption(), {16, 44}, "Диски"},
+      {pegCountCaption(), {16, 72}, "Прутки"},             {minStepsCaption(), {16, 96}, "Мин. шаги"},
+      {minStepsLabel(), {104, 96}, "31"},                 {stepsCaption(), {16, 118}, "Шаги"},
+      {stepsLabel(), {104, 118}, "0"},               {timeCaption(), {16, 140}, "Время"},
+      {timeLabel(), {104, 140}, ""},                  {percentCaption(), {16, 162}, "Часть в %"},
+      {percentLabel(), {104, 162}, ""},                  {delayCaption(), {16, 375}, "Коэффициент задержки"},
+      {moveListCaption(), {16, 459}, "Список ходов"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.label->pos(), c.at) << c.text;
     EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(c.label->parentWidget(), w().settingsPanel) << c.text;
+    EXPECT_EQ(c.label->parentWidget(), settingsPanel()) << c.text;
   }
-  EXPECT_EQ(w().settingsCaption->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-  EXPECT_EQ(w().moveListCaption->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+  EXPECT_EQ(settingsCaption()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+  EXPECT_EQ(moveListCaption()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
 }
 
 TEST_F(Startup, ControlsSitWhereTheyBelong) {
   struct Case { QWidget* widget; QWidget* parent; QRect geometry; };
   const Case cases[] = {
-      {w().rootPanel, &w(), {0, 0, 1008, 684}},
-      {w().boardView, w().rootPanel, {193, 0, 815, 684}},
-      {w().settingsColumn, w().rootPanel, {0, 0, 193, 684}},
-      {w().settingsPanel, w().settingsColumn, {0, 0, 193, 480}},
-      {w().listPanel, w().settingsColumn, {0, 480, 193, 204}},
-      {w().listMargin, w().listPanel, {0, 0, 12, 204}},
-      {w().diskCountEdit, w().settingsPanel, {104, 40, 41, 22}},
-      {w().diskCountSpin, w().settingsPanel, {145, 40, 17, 22}},
-      {w().threePegsRadio, w().settingsPanel, {88, 72, 32, 17}},
-      {w().fourPegsRadio, w().settingsPanel, {128, 72, 32, 17}},
-      {w().resetButton, w().settingsPanel, {32, 192, 121, 25}},
-      {w().hintMemo, w().settingsPanel, {16, 236, 160, 89}},
-      {w().solveButton, w().settingsPanel, {32, 331, 121, 25}},
-      {w().delayEdit, w().settingsPanel, {119, 395, 41, 22}},
-      {w().delaySpin, w().settingsPanel, {160, 395, 16, 22}},
-      {w().animateCheck, w().settingsPanel, {16, 416, 145, 17}},
-      {w().showListCheck, w().settingsPanel, {16, 434, 171, 17}},
+      {rootPanel(), &w(), {0, 0, 1008, 684}},
+      {boardView(), rootPanel(), {193, 0, 815, 684}},
+      {settingsColumn(), rootPanel(), {0, 0, 193, 684}},
+      {settingsPanel(), settingsColumn(), {0, 0, 193, 480}},
+      {listPanel(), settingsColumn(), {0, 480, 193, 204}},
+      {listMargin(), listPanel(), {0, 0, 12, 204}},
+      {diskCountEdit(), settingsPanel(), {104, 40, 41, 22}},
+      {diskCountSpin(), settingsPanel(), {145, 40, 17, 22}},
+      {threePegsRadio(), settingsPanel(), {88, 72, 32, 17}},
+      {fourPegsRadio(), settingsPanel(), {128, 72, 32, 17}},
+      {resetButton(), settingsPanel(), {32, 192, 121, 25}},
+      {hintMemo(), settingsPanel(), {16, 236, 160, 89}},
+      {solveButton(), settingsPanel(), {32, 331, 121, 25}},
+      {delayEdit(), settingsPanel(), {119, 395, 41, 22}},
+      {delaySpin(), settingsPanel(), {160, 395, 16, 22}},
+      {animateCheck(), settingsPanel(), {16, 416, 145, 17}},
+      {showListCheck(), settingsPanel(), {16, 434, 171, 17}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
     EXPECT_EQ(c.widget->parentWidget(), c.parent) << c.widget->metaObject()->className();
   }
   // The list fills Panel3 right of Panel4, its height cut to whole entries.
-  const QRect lg = w().moveListBox->geometry();
+  const QRect lg = moveListBox()->geometry();
   EXPECT_EQ(lg.topLeft(), QPoint(12, 0));
   EXPECT_EQ(lg.width(), 181);
-  const int row = w().moveListBox->rowHeight();
+  const int row = moveListBox()->rowHeight();
   EXPECT_EQ(lg.height(), (196 / row) * row);
-  EXPECT_EQ(w().moveListBox->parentWidget(), w().listPanel);
+  EXPECT_EQ(moveListBox()->parentWidget(), listPanel());
 }
 
 TEST_F(Startup, FontsAndColours) {
-  EXPECT_EQ(w().rootPanel->font().pixelSize(), 12);
-  EXPECT_EQ(w().solveButton->font().pixelSize(), 12);
-  EXPECT_EQ(w().moveListBox->font().pixelSize(), 12);
-  EXPECT_EQ(w().rootPanel->palette().color(QPalette::Window), QColor(Qt::white));
-  for (QWidget* p : {w().settingsColumn, w().settingsPanel, w().listPanel, w().listMargin})
+  EXPECT_EQ(rootPanel()->font().pixelSize(), 12);
+  EXPECT_EQ(solveButton()->font().pixelSize(), 12);
+  EXPECT_EQ(moveListBox()->font().pixelSize(), 12);
+  EXPECT_EQ(rootPanel()->palette().color(QPalette::Window), QColor(Qt::white));
+  for (QWidget* p : {settingsColumn(), settingsPanel(), listPanel(), listMargin()})
     EXPECT_EQ(p->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
-  EXPECT_EQ(w().moveListBox->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+  EXPECT_EQ(moveListBox()->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
 }
 
 TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
@@ -127,42 +127,43 @@ TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
   EXPECT_EQ(screenPixel(114, 555), 0xFFFFFFu);
   EXPECT_EQ(screenPixel(10, 10), 0xFFFFFFu);
   // The widget shows exactly that picture.
-  const QImage shown = w().boardView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = boardView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown.pixel(150, 555) & 0xFFFFFF, 0xDBDB24u);
 }
 
 TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
   QApplication::setActiveWindow(&w());
-  ASSERT_EQ(QApplication::focusWidget(), w().solveButton);
+  ASSERT_EQ(QApplication::focusWidget(), solveButton());
   auto tabs = [&] {
     QList<QWidget*> seen;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       seen << QApplication::focusWidget();
     }
     return seen;
   };
-  // Tab skips the spin buttons and the radio button that is not chosen.
-  EXPECT_EQ(tabs(), (QList<QWidget*>{w().showListCheck, w().animateCheck, w().threePegsRadio, w().resetButton, w().diskCountEdit, w().delayEdit, w().hintMemo,
-                                     w().moveListBox, w().solveButton}));
-  QTest::mouseClick(w().fourPegsRadio, Qt::LeftButton);
-  ASSERT_TRUE(w().fourPegsRadio->isChecked());
-  w().solveButton->setFocus();
-  EXPECT_EQ(tabs(), (QList<QWidget*>{w().showListCheck, w().animateCheck, w().fourPegsRadio, w().resetButton, w().diskCountEdit, w().delayEdit, w().hintMemo,
-                                     w().moveListBox, w().solveButton}));
+  // Tab skips the spin buttons and the radio button that is not chosen; the
+  // board follows the move list.
+  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), threePegsRadio(), resetButton(), diskCountEdit(), delayEdit(), hintMemo(),
+                                     moveListBox(), boardView(), solveButton()}));
+  QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
+  ASSERT_TRUE(fourPegsRadio()->isChecked());
+  solveButton()->setFocus();
+  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), fourPegsRadio(), resetButton(), diskCountEdit(), delayEdit(), hintMemo(),
+                                     moveListBox(), boardView(), solveButton()}));
 }
 
 TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
   boardClick(200);
   boardClick(610);
-  ASSERT_EQ(s().count(3), 1);
+  ASSERT_EQ(s().game.count(3), 1);
   QEvent deact(QEvent::WindowDeactivate), act(QEvent::WindowActivate);
   QApplication::sendEvent(&w(), &deact);
   QApplication::sendEvent(&w(), &act);
   w().hide();
   w().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-  EXPECT_EQ(s().count(3), 1);
+  EXPECT_EQ(s().game.count(3), 1);
   EXPECT_EQ(entries().size(), 1);
 }
 
@@ -177,13 +178,12 @@ namespace {
 TEST(StartupBeforeShown, MinimumStepsShowDotsUntilTheFirstActivation) {
   app();
   MainWindow w;
-  EXPECT_EQ(w.minStepsLabel->text(), QStringLiteral("..."));
+  EXPECT_EQ(control<QLabel>(w, "L7")->text(), QStringLiteral("..."));
   EXPECT_FALSE(w.bitmapsAlive());
   EXPECT_TRUE(w.state().SolverIdle());
-  EXPECT_FALSE(w.state().PegSelected);
-  // Nothing to draw with yet: a repaint does nothing rather than fail.
-  w.paintBoard();
-  EXPECT_EQ(w.boardView->screen().pixel(400, 570) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_FALSE(w.state().selection.PegSelected);
+  // Nothing drawn yet.
+  EXPECT_EQ(control<BoardView>(w, "PB1")->screen().pixel(400, 570) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
@@ -191,7 +191,10 @@ TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
   EXPECT_TRUE(w().close());
   EXPECT_FALSE(w().bitmapsAlive());
   EXPECT_FALSE(w().isVisible());
-  w().paintBoard();  // a late repaint finds no bitmaps and draws nothing
+  // Shown again, the platform asks for a repaint: there are no bitmaps to draw with.
+  w().show();
+  EXPECT_FALSE(w().bitmapsAlive());
+  w().hide();
 }
 
 TEST(AppIcon, IsOneImageOf64By64In256Colours) {

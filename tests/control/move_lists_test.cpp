@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/stats_text.h"
-#include "solver/recording_host.h"
+#include "support/recording_host.h"
 
 namespace hanoi::test {
 namespace {
@@ -21,11 +21,11 @@ const std::array<std::int64_t, kMaxDisks + 1>& fs36() { return frameStewart(); }
 void expectTowerOn(const PuzzleState& s, int goal, int pegs, int n) {
   for (int p = 1; p <= pegs; ++p) {
     if (p != goal) {
-      EXPECT_EQ(s.count(p), 0) << "peg " << pegLetter(p);
+      EXPECT_EQ(s.game.count(p), 0) << "peg " << pegLetter(p);
       continue;
     }
-    ASSERT_EQ(s.count(p), n);
-    for (int k = 1; k <= n; ++k) EXPECT_EQ(s.peg(p)[static_cast<unsigned>(k)], k) << "slot " << k;
+    ASSERT_EQ(s.game.count(p), n);
+    for (int k = 1; k <= n; ++k) EXPECT_EQ(s.game.peg(p)[static_cast<unsigned>(k)], k) << "slot " << k;
   }
 }
 
@@ -104,8 +104,8 @@ TEST(SolveMoveLists, EveryRunIsMinimalLegalAndEndsOnTheGoal) {
           m.four ? fs36()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
       ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
       EXPECT_EQ(static_cast<std::int64_t>(p.host.moves.size()), expected);
-      EXPECT_EQ(p.s.MoveCount, expected);
-      EXPECT_EQ(p.s.MinMoves, static_cast<double>(expected));
+      EXPECT_EQ(p.s.game.MoveCount, expected);
+      EXPECT_EQ(p.s.game.MinMoves, static_cast<double>(expected));
       EXPECT_EQ(p.host.pumps, expected);
       EXPECT_EQ(p.host.steps, std::to_string(expected));
       EXPECT_EQ(p.host.percent, "100");
@@ -144,7 +144,7 @@ TEST(SolveMoveLists, ListLengthFollowsTheEighteenDiskRule) {
     p.solve();
     ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
     const auto moves = static_cast<std::int64_t>(p.host.moves.size());
-    EXPECT_EQ(static_cast<double>(moves), p.s.MinMoves);
+    EXPECT_EQ(static_cast<double>(moves), p.s.game.MinMoves);
     ASSERT_EQ(p.host.lines.size(), c.lines);
     if (c.lines == 0) continue;
     if (!c.firstLast.empty()) {
@@ -171,15 +171,15 @@ TEST(SolveMoveLists, RunOnAPlayedBoardStartsFromTheReset) {
     Puzzle p;
     p.setup(5, four, /*list=*/true);
     // Two manual moves: disk 5 to B, disk 4 to C, and a refused attempt.
-    auto& a = p.s.peg(1);
-    p.s.peg(2)[1] = 5;
-    p.s.peg(2)[0] = 1;
-    p.s.peg(3)[1] = 4;
-    p.s.peg(3)[0] = 1;
+    auto& a = p.s.game.peg(1);
+    p.s.game.peg(2)[1] = 5;
+    p.s.game.peg(2)[0] = 1;
+    p.s.game.peg(3)[1] = 4;
+    p.s.game.peg(3)[0] = 1;
     a[5] = 0;
     a[4] = 0;
     a[0] = 3;
-    p.s.MoveCount = 3;
+    p.s.game.MoveCount = 3;
     p.host.lines.appendMade(1, 1, 2);
     p.host.lines.appendMade(2, 1, 3);
     p.host.lines.appendRefused(3, 1);

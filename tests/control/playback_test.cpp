@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/stats_text.h"
-#include "solver/recording_host.h"
+#include "support/recording_host.h"
 
 namespace hanoi::test {
 namespace {
@@ -33,16 +33,15 @@ TEST(SolvePlayback, ThreePegRunTakesItsStepsInOrder) {
   p.setup(3, false, /*list=*/true);
   p.solve();
   const std::vector<std::string> expected = {
-      // the reset (it empties the list, then repaints), the run's own
-      // repaint before it empties the list again
-      "repaint idle=1 gen=1", "repaint idle=1 gen=1",
-      "caption:Стоп idle=0 gen=2 size=0", "tick",
+      // the reset (it empties the list, then repaints), then the run begins
+      "repaint idle=1 gen=1",
+      "caption:Стоп idle=0 gen=1 size=0", "tick",
       // one message pass at the end of every MoveTower3 call
       "move:AC", "pump", "move:AB", "move:CB", "pump", "pump", "move:AC", "move:BA", "pump", "move:BC",
       "move:AC", "pump", "pump", "pump",
       // the finish: labels, repaint while still running, idle, caption
-      "steps:7", "tick", "seconds:0 c", "percent:100", "repaint idle=0 gen=2",
-      "caption:Решение idle=1 gen=2 size=7"};
+      "steps:7", "tick", "seconds:0 c", "percent:100", "repaint idle=0 gen=1",
+      "caption:Решение idle=1 gen=1 size=7"};
   EXPECT_EQ(p.host.events, expected);
   EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }
@@ -128,9 +127,9 @@ TEST(SolvePlayback, TallTowerLiftsOverTheTallestStack) {
   // 36 disks on the stock board: DH = 14 (524 / 36 = 14.6), top = 36 * 14 + 30.
   Puzzle p;
   p.setup(36, false, false, 0, /*animate=*/true);
-  p.host.atMove(1, [&] { p.host.stopClick(); });
+  p.host.atMove(1, [&] { p.ctl.solveOrStop(); });
   p.solve();
-  EXPECT_EQ(p.s.DiskHeight, 14);
+  EXPECT_EQ(p.s.metrics.DiskHeight, 14);
   const auto f1 = framesOfMove(p.host, 1);
   ASSERT_FALSE(f1.empty());
   EXPECT_EQ(f1.front().h, 36 * 14);
@@ -193,7 +192,7 @@ TEST(SolvePlayback, DirectPlaybackPausesAndRefreshesLabelsByDelay) {
     for (const auto& l : p.host.labels) {
       EXPECT_EQ(l.steps, std::to_string(l.moveCount));
       EXPECT_EQ(l.seconds, secondsText(l.moveCount * pauseMs, "."));
-      EXPECT_EQ(l.percent, percentText(l.moveCount, p.s.MinMoves, "."));
+      EXPECT_EQ(l.percent, percentText(l.moveCount, p.s.game.MinMoves, "."));
     }
     EXPECT_EQ(p.host.clock - start, static_cast<std::uint64_t>(moves * pauseMs));
   }
@@ -252,33 +251,32 @@ TEST(SolvePlayback, PlayMoveUpdatesTheTableAndGuardsImpossibleMoves) {
     SCOPED_TRACE(c.name);
     Puzzle p;
     p.setup(3, false);
-    if (c.fromCount != -1) p.s.peg(c.from)[0] = c.fromCount;
-    if (c.toCount != -1) p.s.peg(c.to)[0] = c.toCount;
+    if (c.fromCount != -1) p.s.game.peg(c.from)[0] = c.fromCount;
+    if (c.toCount != -1) p.s.game.peg(c.to)[0] = c.toCount;
     const PuzzleState before = p.s;
-    p.s.Run.begin();
-    if (c.idle) p.s.Run.requestStop();
+    p.s.run.begin();
+    if (c.idle) p.s.run.requestStop();
     SolveContext ctx;
-    ctx.PegSpacing = 203;
-    SolveRun<SolverHost> run(p.s, p.host, ctx);
+    SolveRun<ControlHost> run(p.s, p.host, ctx);
     run.PlayMove(c.from, c.to);
     EXPECT_EQ(p.host.pumps, 0);
     if (!c.moves) {
-      EXPECT_EQ(p.s.PegTable, before.PegTable);
-      EXPECT_EQ(p.s.MoveCount, 0);
+      EXPECT_EQ(p.s.game.PegTable, before.game.PegTable);
+      EXPECT_EQ(p.s.game.MoveCount, 0);
       EXPECT_TRUE(p.host.moves.empty());
       continue;
     }
     EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
-    EXPECT_EQ(p.s.MoveCount, 1);
+    EXPECT_EQ(p.s.game.MoveCount, 1);
     ASSERT_EQ(p.host.moves.size(), 1u);
     const auto& m = p.host.moves[0];
     EXPECT_EQ(m.disk, 3);
     EXPECT_EQ(m.fromSlot, 3);
     EXPECT_EQ(m.toSlot, 1);
-    EXPECT_EQ(p.s.count(1), 2);
-    EXPECT_EQ(p.s.count(2), 1);
-    EXPECT_EQ(p.s.peg(2)[1], 3);
-    EXPECT_EQ(p.s.peg(1)[3], 3);  // the vacated slot keeps its value
+    EXPECT_EQ(p.s.game.count(1), 2);
+    EXPECT_EQ(p.s.game.count(2), 1);
+    EXPECT_EQ(p.s.game.peg(2)[1], 3);
+    EXPECT_EQ(p.s.game.peg(1)[3], 3);  // the vacated slot keeps its value
     // Delay 0 and not the 1000th move: no labels, no pause.
     EXPECT_TRUE(p.host.labels.empty());
     EXPECT_TRUE(p.host.pauses.empty());

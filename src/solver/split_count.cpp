@@ -1,4 +1,4 @@
-#include "solver/solve_run.h"
+#include "solver/split_count.h"
 
 namespace hanoi {
 
@@ -11,9 +11,5 @@ int SplitCount(int n) {
   if (n <= 31) return n - 7;
   return n - 8;
 }
-
-// Tests and tools drive runs through the interface.
-template class SolveRun<SolverHost>;
-template void runSolve<SolverHost>(PuzzleState&, SolverHost&, SolveContext&);
 
 }  // namespace hanoi

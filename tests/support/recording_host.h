@@ -1,9 +1,11 @@
 #pragma once
-// A SolverHost for the solver tests: it records what a run shows (frames,
-// direct moves, labels, captions, pauses, message passes) and keeps a shadow
-// board that checks every move the run plays against the rules of the puzzle.
+// The window stand-in of the tests: it gives the settings a test sets,
+// records what the controller and a run show (labels, captions, frames,
+// direct moves, pauses, message passes, saves, closes), and keeps a shadow
+// board that checks every move shown against the rules of the puzzle.
 // Actions can be scheduled to run inside pump(), where the window's own
-// handlers run during a solve.
+// handlers run during a solve. It holds no rule of what an action does: the
+// tests make their actions through the real controller (Puzzle below).
 
 #include <algorithm>
 #include <array>
@@ -12,12 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "control/control_host.h"
+#include "control/controller.h"
 #include "core/move_list.h"
 #include "core/peg_layout.h"
 #include "core/puzzle_state.h"
-#include "core/reset.h"
-#include "solver/solve_run.h"
-#include "solver/solver_host.h"
 
 namespace hanoi::test {
 
@@ -47,15 +48,12 @@ struct LabelUpdate {
   std::string percent;
 };
 
-class RecordingHost : public SolverHost {
+class RecordingHost : public ControlHost {
  public:
   explicit RecordingHost(PuzzleState& s) : s_(s) {}
 
-  // Settings the run reads.
+  // The settings.
   int disks = kDefaultDisks;
-  bool fourPegs = false;
-  int width = kStockBoardWidth;
-  int height = kStockBoardHeight;
   bool animate = false;
   bool list = false;
   int delay = 0;
@@ -64,7 +62,7 @@ class RecordingHost : public SolverHost {
   std::uint64_t clock = 5'000'000'000ULL;
   bool logEvents = true;  // off for long runs
 
-  // What the run showed.
+  // What was shown.
   MoveList lines;
   std::vector<PlayedMove> moves;
   std::vector<FrameCall> frames;
@@ -73,8 +71,15 @@ class RecordingHost : public SolverHost {
   std::vector<int> pauses;
   std::string caption = "Решение";
   std::string steps, seconds, percent, minSteps;
+  int minStepsWrites = 0;
+  int stepsWrites = 0;
+  int percentWrites = 0;
   int pumps = 0;
   int repaints = 0;
+  int diskCountReads = 0;
+  std::vector<std::vector<std::string>> saves;  // the list's texts at each save
+  int windowCloses = 0;
+  int bitmapReleases = 0;
   std::uint64_t listGenerationAtStart = 0;
 
   // Rule violations seen by the shadow board; the first one is kept for the message.
@@ -94,37 +99,40 @@ class RecordingHost : public SolverHost {
   }
   int pumpsAfterFire() const { return pumps - pumpsAtFire; }
 
-  BoardSettings settings() const { return {fourPegs, width, height, sep}; }
-
-  // The window's handlers as they reach the run. The solve button: stops a
-  // run that is making moves, remembers a start while a stopped run unwinds
-  // (made once it has returned), else starts a run with the settings above.
-  void solveClick() {
-    const bool ran = solveOrStop<SolverHost>(s_, *this, [this] {
-      runFourPegs_ = fourPegs;
-      return makeSolveContext(settings(), disks, animate, delay, list);
-    });
-    if (ran && s_.Run.takeRestartRequest()) solveClick();
+  // ControlHost
+  int diskCountSetting() override {
+    ++diskCountReads;
+    return disks;
   }
-  void stopClick() { solveClick(); }
-  void resetButton() { resetPuzzle(s_, *this, settings(), [this] { return disks; }); }
-  void switchPegCount() {
-    s_.Run.requestStop();
-    fourPegs = !fourPegs;
-    resetButton();
+  int delaySetting() override { return delay; }
+  bool animateSetting() override { return animate; }
+  bool showListSetting() override { return list; }
+  void saveMoveList(const MoveList& l) override {
+    saves.push_back(l.texts());
+    log("save:" + std::to_string(l.size()));
   }
-  void closeWindow() { s_.Run.requestClose(); }
+  void closeWindow() override {
+    ++windowCloses;
+    log("close");
+  }
+  void releaseBitmaps() override {
+    ++bitmapReleases;
+    log("release");
+  }
 
   // BoardHost
   MoveList& moveList() override { return lines; }
+  std::string decimalSeparator() override { return sep; }
   void setLabel(StatLabel which, const std::string& t) override {
     switch (which) {
       case StatLabel::MinSteps:
         minSteps = t;
+        ++minStepsWrites;
         return;
       case StatLabel::Steps:
         steps = t;
-        pending_ = LabelUpdate{s_.MoveCount, t, {}, {}};
+        ++stepsWrites;
+        pending_ = LabelUpdate{s_.game.MoveCount, t, {}, {}};
         log("steps:" + t);
         return;
       case StatLabel::Time:
@@ -134,6 +142,7 @@ class RecordingHost : public SolverHost {
         return;
       case StatLabel::Percent:
         percent = t;
+        ++percentWrites;
         pending_.percent = t;
         labels.push_back(pending_);
         log("percent:" + t);
@@ -142,10 +151,8 @@ class RecordingHost : public SolverHost {
   }
   void repaint() override {
     ++repaints;
-    // As the painter does: the disk height follows the tower and the board.
-    s_.DiskHeight = diskHeightFor(s_.DiskCount, height);
     if (s_.SolverIdle()) {
-      syncShadow();  // a reset or a fresh start
+      syncShadow();  // a reset, a move by hand or a fresh start
       frameMove_ = -1;
     } else {
       checkShadowMatchesTable("repaint");
@@ -161,17 +168,17 @@ class RecordingHost : public SolverHost {
         " gen=" + std::to_string(lines.generation() - listGenerationAtStart) +
         " size=" + std::to_string(lines.size()));
   }
-  void drawFrame(const PuzzleState& s, const PegLayout& layout, int peg, int slot, int x, int h) override {
-    const bool four = layout.pegs == 4;
-    if (s.MoveCount != frameMove_) {
-      frameMove_ = s.MoveCount;
+  void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) override {
+    const bool four = g.layout().pegs == 4;
+    if (s.game.MoveCount != frameMove_) {
+      frameMove_ = s.game.MoveCount;
       observeFromTable(s, four, peg, slot);
     }
-    frames.push_back({s.MoveCount, four, peg, slot, x, h});
+    frames.push_back({s.game.MoveCount, four, peg, slot, x, h});
   }
   void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
-    const int disk = s_.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))];
-    observe(s_, runFourPegs_, from, fromSlot, to, toSlot, disk);
+    const int disk = s_.game.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))];
+    observe(s_, s_.metrics.FourPegs, from, fromSlot, to, toSlot, disk);
     log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   void pump() override {
@@ -200,8 +207,8 @@ class RecordingHost : public SolverHost {
     for (int p = 1; p <= kPegRows; ++p) {
       auto& sh = shadow_[static_cast<unsigned>(p - 1)];
       sh.clear();
-      const int c = std::min<int>(std::max<int>(s_.count(p), 0), kPegSlots - 1);
-      for (int k = 1; k <= c; ++k) sh.push_back(s_.peg(p)[static_cast<unsigned>(k)]);
+      const int c = std::min<int>(std::max<int>(s_.game.count(p), 0), kPegSlots - 1);
+      for (int k = 1; k <= c; ++k) sh.push_back(s_.game.peg(p)[static_cast<unsigned>(k)]);
     }
   }
 
@@ -219,7 +226,7 @@ class RecordingHost : public SolverHost {
     int from = 0;
     int to = 0;
     for (int p = 1; p <= kPegRows; ++p) {
-      const int diff = s.count(p) - static_cast<int>(sh(p).size());
+      const int diff = s.game.count(p) - static_cast<int>(sh(p).size());
       if (diff == -1 && from == 0) {
         from = p;
       } else if (diff == 1 && to == 0) {
@@ -233,9 +240,9 @@ class RecordingHost : public SolverHost {
       fault("frame without a move");
       return;
     }
-    if (peg != to || slot != s.count(to)) fault("frame does not show the moved disk's new slot");
+    if (peg != to || slot != s.game.count(to)) fault("frame does not show the moved disk's new slot");
     observe(s, four, from, static_cast<int>(sh(from).size()), to, slot,
-            s.peg(to)[static_cast<unsigned>(std::clamp(slot, 0, kPegSlots - 1))]);
+            s.game.peg(to)[static_cast<unsigned>(std::clamp(slot, 0, kPegSlots - 1))]);
   }
 
   // One move as the run shows it: legal on the shadow board and agreeing with
@@ -258,18 +265,18 @@ class RecordingHost : public SolverHost {
     if (toSlot != static_cast<int>(dst.size()) + 1) fault("wrong target slot");
     src.pop_back();
     dst.push_back(disk);
-    if (s.count(from) != static_cast<int>(src.size()) || s.count(to) != static_cast<int>(dst.size()) ||
-        s.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))] != disk) {
+    if (s.game.count(from) != static_cast<int>(src.size()) || s.game.count(to) != static_cast<int>(dst.size()) ||
+        s.game.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))] != disk) {
       fault("PegTable disagrees with the move");
     }
-    moves.push_back({from, to, disk, fromSlot, toSlot, s.MoveCount, lines.size()});
+    moves.push_back({from, to, disk, fromSlot, toSlot, s.game.MoveCount, lines.size()});
   }
 
   void checkShadowMatchesTable(const char* where) {
     for (int p = 1; p <= kPegRows; ++p) {
       const auto& v = sh(p);
-      bool same = s_.count(p) == static_cast<int>(v.size());
-      for (std::size_t k = 0; same && k < v.size(); ++k) same = s_.peg(p)[k + 1] == v[k];
+      bool same = s_.game.count(p) == static_cast<int>(v.size());
+      for (std::size_t k = 0; same && k < v.size(); ++k) same = s_.game.peg(p)[k + 1] == v[k];
       if (!same) {
         fault(std::string(where) + ": PegTable differs from the moves shown");
         return;
@@ -278,29 +285,33 @@ class RecordingHost : public SolverHost {
   }
 
   PuzzleState& s_;
-  bool runFourPegs_ = false;  // the layout of the last run started
   std::array<std::vector<int>, kPegRows> shadow_;
   std::int64_t frameMove_ = -1;
   LabelUpdate pending_;
 };
 
-// A puzzle as the window holds it after start-up, with its recording host.
+// A puzzle as the window holds it, driven through the real controller.
 struct Puzzle {
   PuzzleState s;
   RecordingHost host{s};
-  Puzzle() = default;
+  Controller<ControlHost> ctl{s, host};
+
+  // The window as it opens (the first reset), with the given settings and
+  // peg count chosen.
   void setup(int disks, bool four, bool list = false, int delay = 0, bool animate = false) {
     host.disks = disks;
-    host.fourPegs = four;
     host.list = list;
     host.delay = delay;
     host.animate = animate;
-    host.resetButton();  // the first activation's reset
+    ctl.reset();
+    if (four) ctl.choosePegCount(true);
     host.listGenerationAtStart = host.lines.generation();
     host.events.clear();
   }
-  void solve() { host.solveClick(); }
+  void solve() { ctl.solveOrStop(); }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
+  // A press on the board at the centre of peg p in the layout shown.
+  void pressCentre(int p) { ctl.pressBoard(static_cast<int>(BoardGeometry(s.metrics).pegCentre(p))); }
 };
 
 }  // namespace hanoi::test

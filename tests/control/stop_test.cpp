@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/stats_text.h"
-#include "solver/recording_host.h"
+#include "support/recording_host.h"
 
 namespace hanoi::test {
 namespace {
@@ -24,12 +24,12 @@ const char* name(Stop s) {
   return "";
 }
 
-std::function<void()> actionFor(Stop s, RecordingHost& h) {
+std::function<void()> actionFor(Stop s, Puzzle& p) {
   switch (s) {
-    case Stop::SolveButton: return [&h] { h.stopClick(); };
-    case Stop::ResetButton: return [&h] { h.resetButton(); };
-    case Stop::PegCount: return [&h] { h.switchPegCount(); };
-    case Stop::CloseWindow: return [&h] { h.closeWindow(); };
+    case Stop::SolveButton: return [&p] { p.ctl.solveOrStop(); };
+    case Stop::ResetButton: return [&p] { p.ctl.reset(); };
+    case Stop::PegCount: return [&p] { p.ctl.choosePegCount(!p.s.metrics.FourPegs); };
+    case Stop::CloseWindow: return [&p] { EXPECT_FALSE(p.ctl.close()); };
   }
   return {};
 }
@@ -57,7 +57,7 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
                  (c.animate ? ", animated" : ""));
     Puzzle p;
     p.setup(c.n, c.four, /*list=*/true, 0, c.animate);
-    p.host.atMove(c.atMove, actionFor(c.stop, p.host));
+    p.host.atMove(c.atMove, actionFor(c.stop, p));
     p.solve();
 
     auto& h = p.host;
@@ -73,35 +73,40 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
     EXPECT_LE(h.pumpsAfterFire(), c.n);
     EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_EQ(h.caption, "Решение");
-    EXPECT_EQ(h.events.back(), "caption:Решение idle=1 gen=" +
-                                   std::to_string(h.lines.generation() - h.listGenerationAtStart) +
-                                   " size=" + std::to_string(h.lines.size()));
+    // The finish step puts the caption back last; a close asked for during the
+    // run follows once the run has returned.
+    const bool closing = c.stop == Stop::CloseWindow;
+    EXPECT_EQ(h.windowCloses, closing ? 1 : 0);
+    ASSERT_GE(h.events.size(), 2u);
+    EXPECT_EQ(h.events[h.events.size() - (closing ? 2 : 1)],
+              "caption:Решение idle=1 gen=" + std::to_string(h.lines.generation() - h.listGenerationAtStart) +
+                  " size=" + std::to_string(h.lines.size()));
 
     if (c.stop == Stop::PegCount) {
       // The new mode's reset board, 0 steps, an empty list.
       EXPECT_EQ(h.steps, "0");
       EXPECT_EQ(h.percent, "0");
       EXPECT_TRUE(h.lines.empty());
-      EXPECT_EQ(p.s.count(1), c.n);
-      EXPECT_EQ(p.s.MinMoves, minMovesFor(c.n, !c.four));
+      EXPECT_EQ(p.s.game.count(1), c.n);
+      EXPECT_EQ(p.s.game.MinMoves, minMovesFor(c.n, !c.four));
       continue;
     }
     // The position reached stays; the list ends with the last move made.
     const auto made = static_cast<std::int64_t>(h.movesAtFire);
-    EXPECT_EQ(p.s.MoveCount, made);
+    EXPECT_EQ(p.s.game.MoveCount, made);
     ASSERT_EQ(h.lines.size(), h.movesAtFire);
     EXPECT_EQ(h.lines.text(h.lines.size() - 1), madeLine(h.moves.back()));
     EXPECT_EQ(h.steps, std::to_string(made));
-    EXPECT_EQ(h.percent, percentText(made, p.s.MinMoves, "."));
+    EXPECT_EQ(h.percent, percentText(made, p.s.game.MinMoves, "."));
     ASSERT_FALSE(h.labels.empty());
     EXPECT_EQ(h.labels.back().moveCount, made);
-    EXPECT_LT(p.s.count(1), c.n);
+    EXPECT_LT(p.s.game.count(1), c.n);
 
     if (c.stop == Stop::ResetButton) {
       // Pressed again once idle, it resets.
-      p.host.resetButton();
-      EXPECT_EQ(p.s.count(1), c.n);
-      EXPECT_EQ(p.s.MoveCount, 0);
+      p.ctl.reset();
+      EXPECT_EQ(p.s.game.count(1), c.n);
+      EXPECT_EQ(p.s.game.MoveCount, 0);
       EXPECT_TRUE(h.lines.empty());
     }
   }
@@ -129,7 +134,7 @@ TEST(SolveStop, UnwindingProcessesMessagesOncePerThreePegCallOnTheStack) {
     SCOPED_TRACE((c.four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(c.n));
     Puzzle p;
     p.setup(c.n, c.four);
-    p.host.atMove(1, [&] { p.host.stopClick(); });
+    p.host.atMove(1, [&] { p.ctl.solveOrStop(); });
     p.solve();
     ASSERT_TRUE(p.host.fired);
     EXPECT_EQ(p.host.pumpsAtFire, 1);
@@ -146,8 +151,8 @@ TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
     Puzzle p;
     p.setup(5, four, /*list=*/true);
     p.host.atMove(4, [&] {
-      p.host.stopClick();
-      p.host.stopClick();  // the run is unwinding: this start waits for it
+      p.ctl.solveOrStop();
+      p.ctl.solveOrStop();  // the run is unwinding: this start waits for it
     });
     p.solve();
     ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;

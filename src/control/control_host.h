@@ -1,0 +1,29 @@
+#pragma once
+#include "solver/solver_host.h"
+
+namespace hanoi {
+
+class MoveList;
+
+// Everything the user's actions ask of the window: the settings, read at the
+// moment they are needed, and what a run shows (SolverHost). The window
+// implements it; tests pass a recorder.
+class ControlHost : public SolverHost {
+ public:
+  // The disk count's spin button (3..36). Reading it may adopt the text typed
+  // into its field, so it is read only when a reset really resets.
+  virtual int diskCountSetting() = 0;
+  virtual int delaySetting() = 0;  // the delay factor's spin button (0..20)
+  virtual bool animateSetting() = 0;
+  virtual bool showListSetting() = 0;
+
+  // Writes the list to the move-list file; a failure is the host's to show.
+  virtual void saveMoveList(const MoveList& list) = 0;
+  // Closes the window now: a close asked for during a run, once the run has
+  // unwound.
+  virtual void closeWindow() = 0;
+  // The drawing bitmaps go when the window closes with no run on the stack.
+  virtual void releaseBitmaps() = 0;
+};
+
+}  // namespace hanoi

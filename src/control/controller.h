@@ -1,0 +1,116 @@
+#pragma once
+#include <algorithm>
+
+#include "control/control_host.h"
+#include "core/board_geometry.h"
+#include "core/manual_play.h"
+#include "core/puzzle_state.h"
+#include "core/reset.h"
+#include "solver/solve_context.h"
+#include "solver/solve_run.h"
+
+namespace hanoi {
+
+// Every user action as one call, with what it does when idle and while a
+// solve run is on the stack. The window turns its events into these calls,
+// the keyboard too, and the tests make them directly; none of them decides
+// what an action does.
+//
+// A template over its host, like the run: the window's host is a final class
+// whose per-move calls are inline; tests use ControlHost.
+template <class Host>
+class Controller {
+ public:
+  Controller(PuzzleState& s, Host& host) : s_(s), host_(host) {}
+
+  // The reset button, and the first showing of the window. During a run it
+  // only stops the run.
+  void reset() { resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); }); }
+
+  // A press of any mouse button on the board at x. A run relies on the board
+  // being its own until it has unwound, so presses during one do nothing.
+  void pressBoard(int x) {
+    if (s_.run.onStack()) return;
+    choosePeg(s_, host_, BoardGeometry(s_.metrics).pegAt(x));
+  }
+  // The keyboard's press on peg 1..4: as a press in that peg's zone; nothing
+  // for a peg the layout lacks.
+  void pressPeg(int peg) {
+    if (s_.run.onStack() || !s_.metrics.layout().inPlay(peg)) return;
+    choosePeg(s_, host_, peg);
+  }
+
+  // The solve button: stops a run that is making moves; a start while a
+  // stopped run unwinds is carried out once that run has returned; otherwise
+  // a run from the reset board.
+  void solveOrStop();
+
+  // A peg-count radio button became the chosen one: a run is stopped and the
+  // board reset in the new layout at once.
+  void choosePegCount(bool fourPegs) {
+    s_.run.requestStop();
+    resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
+  }
+
+  // An arrow step changed a spin button's position: as the reset button.
+  void stepSpin() { reset(); }
+
+  // The user selected an entry of the move list (also during a run: the
+  // entries written so far).
+  void selectListEntry() { host_.saveMoveList(host_.moveList()); }
+
+  // The window is asked to close. True: close now. False: a run is on the
+  // stack; it is asked to stop, and the window is closed once it has unwound.
+  bool close() {
+    if (s_.run.onStack()) {
+      s_.run.requestClose();
+      return false;
+    }
+    host_.releaseBitmaps();
+    return true;
+  }
+
+ private:
+  void solve();
+
+  PuzzleState& s_;
+  Host& host_;
+};
+
+template <class Host>
+void Controller<Host>::solveOrStop() {
+  switch (s_.run.phase()) {
+    case RunState::Phase::Running:
+      // The run further down the stack ends at its next check.
+      s_.run.requestStop();
+      host_.setRunning(false);
+      return;
+    case RunState::Phase::Stopping:
+      s_.run.requestRestart();
+      return;
+    case RunState::Phase::Idle:
+      break;
+  }
+  do {
+    solve();
+    if (s_.run.takeCloseRequest()) {
+      s_.run.takeRestartRequest();
+      host_.closeWindow();
+      return;
+    }
+  } while (s_.run.takeRestartRequest());
+}
+
+template <class Host>
+void Controller<Host>::solve() {
+  SolveContext ctx;
+  ctx.Animate = host_.animateSetting();
+  ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
+  reset();  // in full: no run is on the stack
+  ctx.ShowList = host_.showListSetting();
+  playSolution(s_, host_, ctx);
+}
+
+extern template class Controller<ControlHost>;
+
+}  // namespace hanoi

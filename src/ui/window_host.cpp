@@ -1,0 +1,155 @@
+#include "ui/window_host.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+#include <QThread>
+
+#include "core/general_format.h"
+#include "platform/move_list_file.h"
+#include "render/board_painter.h"
+#include "ui/board_accessibility.h"
+#include "ui/move_list_box.h"
+#include "ui/settings_column.h"
+#include "ui/window_layout.h"
+
+namespace hanoi {
+
+namespace {
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+WindowHost::WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board,
+                       QWidget& window)
+    : s_(s), column_(column), board_(board), window_(&window), list_(list) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::createBitmaps() {
+  int dpi = 96;
+  if (QScreen* sc = window_ ? window_->screen() : nullptr) dpi = qRound(sc->logicalDotsPerInchY());
+  const QRgb text = QGuiApplication::palette().color(QPalette::WindowText).rgb();
+  painter_ = std::make_unique<BoardPainter>(board_.width(), board_.height(), dpi, text & 0xFFFFFFu);
+}
+
+void WindowHost::releaseBitmaps() { painter_.reset(); }
+
+const QImage* WindowHost::backBuffer() const { return painter_ ? &painter_->BackBuffer() : nullptr; }
+
+int WindowHost::diskCountSetting() { return column_.diskCount(); }
+int WindowHost::delaySetting() { return column_.delayFactor(); }
+bool WindowHost::animateSetting() { return column_.animate(); }
+bool WindowHost::showListSetting() { return column_.showList(); }
+std::string WindowHost::decimalSeparator() { return localeDecimalSeparator(); }
+
+void WindowHost::saveMoveList(const MoveList& list) {
+  const QString error = hanoi::saveMoveList(list.texts());
+  if (!error.isEmpty())
+    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), error, QMessageBox::Ok, window_).exec();
+}
+
+void WindowHost::closeWindow() {
+  if (window_) window_->close();
+}
+
+void WindowHost::repaint() {
+  if (!painter_) return;  // no bitmaps before the first showing or after closing
+  painter_->paintFull(s_);
+  board_.dropDirect();
+  painter_->presentTo(board_.screenCanvas());
+  board_.update();
+}
+
+bool WindowHost::showState() {
+  showPendingLabels();
+  column_.moveListBox().sync();
+  return describeBoard(&board_, s_);
+}
+
+void WindowHost::setLabel(StatLabel which, const std::string& text) {
+  if (!s_.run.onStack()) {
+    column_.setValue(which, fromUtf8(text));
+    return;
+  }
+  // During a run a label is seen only when messages are processed: its text
+  // is kept until then, as a label's layout costs more than a thousand moves.
+  auto& slot = pendingLabels_[static_cast<std::size_t>(which)];
+  slot.text = text;
+  slot.pending = true;
+}
+
+void WindowHost::showPendingLabels() {
+  for (std::size_t i = 0; i < pendingLabels_.size(); ++i) {
+    auto& slot = pendingLabels_[i];
+    if (!slot.pending) continue;
+    slot.pending = false;
+    column_.setValue(static_cast<StatLabel>(i), fromUtf8(slot.text));
+  }
+}
+
+void WindowHost::setRunning(bool running) {
+  column_.setRunning(running);
+  if (running) {
+    pumpDue_ = false;
+    pumpCountdown_ = pumpStride();
+  }
+}
+
+void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) {
+  if (!painter_) return;
+  // Every frame redraws the whole board and shows the whole bitmap at once:
+  // the time this takes is the animation's speed.
+  painter_->DrawFrame(s, g, peg, slot, x, h);
+  painter_->presentTo(board_.screenCanvas());
+  board_.repaint();
+  passAfterThisMove();  // an animated move always ends with a pass over the messages
+}
+
+void WindowHost::showDirect() {
+  if (!painter_ || !board_.directPending()) return;
+  const BoardGeometry g(s_.metrics);
+  const QRect changed = board_.flushDirect(s_, g, painter_->eraserStrip(g.layout()));
+  if (!changed.isEmpty()) board_.update(changed);
+}
+
+void WindowHost::setPumpInterval(std::chrono::microseconds interval) {
+  pumpInterval_ = interval;
+  pumpCountdown_ = 1;
+}
+
+void WindowHost::passAfterThisMove() {
+  pumpDue_ = true;
+  pumpCountdown_ = 1;
+}
+
+void WindowHost::pumpNow() {
+  pumpCountdown_ = pumpStride();
+  if (pumpInterval_.count() > 0 && !pumpDue_ && std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
+  pumpDue_ = false;
+  showPendingLabels();
+  if (pumpHook_) pumpHook_();
+  showDirect();
+  column_.moveListBox().sync();
+  describeBoard(&board_, s_);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastPump_ = std::chrono::steady_clock::now();
+}
+
+std::uint64_t WindowHost::tickCount() {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+void WindowHost::pause(int ms) {
+  // Show the move just made before waiting, as a direct draw on the screen would.
+  showPendingLabels();
+  showDirect();
+  board_.repaint();
+  QThread::msleep(static_cast<unsigned long>(ms));
+  passAfterThisMove();  // a move with a pause is followed by a pass over the messages
+}
+
+}  // namespace hanoi

@@ -1,0 +1,109 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "control/control_host.h"
+#include "core/move_list.h"
+#include "core/puzzle_state.h"
+#include "ui/board_view.h"
+
+namespace hanoi {
+
+class BoardPainter;
+class SettingsColumn;
+
+// What the user's actions reach in the window: the settings column's values,
+// the move list, the value labels, the board and its bitmaps, and the message
+// loop that a solve run keeps turning.
+//
+// A run calls it directly (the class is final), so the per-move calls below
+// stay inline. During a run it holds back what a person could not see anyway
+// until the next message pass: label texts, and the direct playback's
+// drawing (the board view keeps the slots it must redraw).
+class WindowHost final : public ControlHost {
+ public:
+  WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
+  ~WindowHost() override;
+
+  // The bitmaps, made when the window is first shown.
+  void createBitmaps();
+  bool bitmapsAlive() const { return painter_ != nullptr; }
+  // The off-screen bitmap the board is drawn into (null without bitmaps).
+  const QImage* backBuffer() const;
+
+  // Shows what an action left behind: the labels it wrote, the entries it
+  // added to the move list, and the board's description for screen readers.
+  // True when the description changed.
+  bool showState();
+
+  // How often a fast run really processes messages: a pass happens when this
+  // much time has passed since the last one (the clock is read every
+  // kPumpClockEvery calls). Zero processes them at every call. A person cannot
+  // tell a few milliseconds apart, and a pass that finds nothing still costs
+  // more than a whole move.
+  void setPumpInterval(std::chrono::microseconds interval);
+  // Called at the start of every pass that processes messages (tests use it
+  // to act at a chosen move).
+  void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+
+  // ControlHost
+  int diskCountSetting() override;
+  int delaySetting() override;
+  bool animateSetting() override;
+  bool showListSetting() override;
+  void saveMoveList(const MoveList& list) override;
+  void closeWindow() override;
+  void releaseBitmaps() override;
+
+  // BoardHost and SolverHost
+  MoveList& moveList() override { return list_; }
+  void setLabel(StatLabel which, const std::string& text) override;
+  void repaint() override;
+  std::string decimalSeparator() override;
+  void setRunning(bool running) override;
+  void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) override;
+  void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
+    board_.markDirectMove(from, fromSlot, to, toSlot);
+  }
+  void pump() override {
+    if (--pumpCountdown_ > 0) return;
+    pumpNow();
+  }
+  std::uint64_t tickCount() override;
+  void pause(int ms) override;
+
+ private:
+  static constexpr int kPumpClockEvery = 256;
+
+  void pumpNow();
+  // Calls of pump() between looks at the clock (every call when the interval is zero).
+  int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 1; }
+  void passAfterThisMove();  // the next pump() processes messages whatever the clock says
+  void showDirect();         // draws the deferred direct moves on the screen image
+  void showPendingLabels();
+
+  const PuzzleState& s_;
+  SettingsColumn& column_;
+  BoardView& board_;
+  QPointer<QWidget> window_;
+  MoveList& list_;
+  std::unique_ptr<BoardPainter> painter_;
+  std::chrono::microseconds pumpInterval_{5000};
+  std::chrono::steady_clock::time_point lastPump_{};
+  int pumpCountdown_ = 1;
+  bool pumpDue_ = false;  // the next pass happens whatever the clock says
+  std::function<void()> pumpHook_;
+  struct PendingLabel {
+    std::string text;
+    bool pending = false;
+  };
+  std::array<PendingLabel, 4> pendingLabels_;
+};
+
+}  // namespace hanoi

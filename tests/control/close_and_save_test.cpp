@@ -1,0 +1,85 @@
+// Closing the window and selecting a list entry, idle and during a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/recording_host.h"
+
+namespace hanoi::test {
+namespace {
+
+TEST(Close, WhileIdleReleasesTheBitmapsAndClosesAtOnce) {
+  Puzzle p;
+  p.setup(5, false);
+  EXPECT_TRUE(p.ctl.close());
+  EXPECT_EQ(p.host.bitmapReleases, 1);
+  EXPECT_EQ(p.host.windowCloses, 0);  // the window closes by its own accepted close
+}
+
+// A close during a run stops it; the finish step still runs and draws, and
+// the window is closed once the run has returned, with no further move.
+TEST(Close, DuringARunWaitsForTheRunToUnwind) {
+  for (const bool four : {false, true}) {
+    SCOPED_TRACE(four ? "four pegs" : "three pegs");
+    Puzzle p;
+    p.setup(6, four, /*list=*/true);
+    p.host.atMove(3, [&] {
+      EXPECT_FALSE(p.ctl.close());
+      EXPECT_EQ(p.host.bitmapReleases, 0);
+      // A second close while unwinding is held back the same way.
+      EXPECT_FALSE(p.ctl.close());
+    });
+    p.solve();
+    EXPECT_EQ(p.host.moves.size(), 3u);
+    EXPECT_EQ(p.host.windowCloses, 1);
+    EXPECT_EQ(p.host.bitmapReleases, 0);
+    ASSERT_GE(p.host.events.size(), 3u);
+    const std::vector<std::string> last(p.host.events.end() - 3, p.host.events.end());
+    EXPECT_EQ(last[0].rfind("repaint", 0), 0u) << last[0];  // the finish step's repaint
+    EXPECT_EQ(last[1].rfind("caption:Решение", 0), 0u) << last[1];
+    EXPECT_EQ(last[2], "close");
+    EXPECT_EQ(p.host.steps, "3");
+    // Now idle, the close goes through.
+    EXPECT_TRUE(p.ctl.close());
+    EXPECT_EQ(p.host.bitmapReleases, 1);
+  }
+}
+
+// A start and a close both clicked while a stopped run unwinds: the close wins.
+TEST(Close, WinsOverARestartAskedForWhileUnwinding) {
+  Puzzle p;
+  p.setup(6, false);
+  p.host.atMove(2, [&] {
+    p.ctl.solveOrStop();  // stop
+    p.ctl.solveOrStop();  // start, held back
+    EXPECT_FALSE(p.ctl.close());
+  });
+  p.solve();
+  EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire);  // no run after the stopped one
+  EXPECT_EQ(p.host.windowCloses, 1);
+  EXPECT_TRUE(p.s.SolverIdle());
+  EXPECT_FALSE(p.s.run.onStack());
+}
+
+TEST(SelectListEntry, SavesTheWholeListIdleAndTheEntriesSoFarDuringARun) {
+  Puzzle p;
+  p.setup(4, false, /*list=*/true);
+  p.pressCentre(1);
+  p.pressCentre(1);
+  p.ctl.selectListEntry();
+  ASSERT_EQ(p.host.saves.size(), 1u);
+  EXPECT_EQ(p.host.saves[0], std::vector<std::string>{"Oшибка: A до A"});
+
+  p.host.atMove(6, [&] { p.ctl.selectListEntry(); });
+  p.solve();
+  ASSERT_EQ(p.host.saves.size(), 2u);
+  const std::vector<std::string> all = p.listTexts();
+  ASSERT_EQ(all.size(), 15u);  // a save does not stop the run
+  EXPECT_GE(p.host.movesAtFire, 6u);
+  EXPECT_EQ(p.host.saves[1], std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(p.host.movesAtFire)));
+  EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
+}
+
+}  // namespace
+}  // namespace hanoi::test
