@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QKeyEvent>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -26,8 +27,9 @@ namespace hanoi {
 // left it, the disk if one arrived), which is exactly what drawing every move
 // in turn leaves on the screen, at a fraction of the cost of a fast run.
 // The peg a key stands for: the digits 1-4 of the main block or the keypad,
-// in any keyboard layout; 0 for any other key.
-int pegForKey(const QKeyEvent& event);
+// in any keyboard layout; 0 for any other key. xKeyCodes: the event's native
+// scan code is an X key code (the xcb platform).
+int pegForKey(const QKeyEvent& event, bool xKeyCodes);
 
 class BoardView : public QWidget {
   Q_OBJECT
