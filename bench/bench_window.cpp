@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <clocale>
 #include <cmath>
+#include <ctime>
 
 #include "app/physical_pixels.h"
 #include "core/game.h"
@@ -85,14 +86,30 @@ void bareRecursion(hanoi::Game& g, int from, int to, int via, int n) {
   if (n > 1) bareRecursion(g, via, to, from, n - 1);
 }
 
-double bareMovesPerSecond(int disks) {
+// Seconds of processor time this thread has used: on a machine shared with
+// other work, the run and the bare recursion are compared by this as well as
+// by the clock on the wall.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Speed {
+  double wall = 0, cpu = 0;  // moves per second
+};
+
+Speed bareMovesPerSecond(int disks) {
   hanoi::Game g;
   hanoi::placeTower(g, 3, disks);
+  const double moves = std::ldexp(1.0, disks) - 1.0;
   QElapsedTimer clock;
+  const double cpu0 = threadSeconds();
   clock.start();
   bareRecursion(g, 1, 3, 2, disks);
   benchmark::DoNotOptimize(g.PegTable);
-  return (std::ldexp(1.0, disks) - 1.0) / (static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+  const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  return {moves / wall, moves / (threadSeconds() - cpu0)};
 }
 
 // A whole three-peg run without animation and with no delay, end to end in
@@ -105,17 +122,25 @@ void BM_FastRun(benchmark::State& state) {
   configure(disks, 0, list, false);
   ScreenReader screenReader(reader);
   std::int64_t moves = 0;
-  double bare = 0;
+  double runCpu = 0;
+  Speed bare;
   for (auto _ : state) {
     state.PauseTiming();
-    bare = std::max(bare, bareMovesPerSecond(disks));
+    const Speed b = bareMovesPerSecond(disks);
+    bare.wall = std::max(bare.wall, b.wall);
+    bare.cpu = std::max(bare.cpu, b.cpu);
     state.ResumeTiming();
+    const double cpu0 = threadSeconds();
     clickSolve();
+    runCpu += threadSeconds() - cpu0;
     moves += window()->state().game.MoveCount;
   }
-  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["bare_moves/s"] = bare;
-  state.counters["ratio"] = benchmark::Counter(static_cast<double>(moves) / bare, benchmark::Counter::kIsRate);
+  const auto m = static_cast<double>(moves);
+  state.counters["moves/s"] = benchmark::Counter(m, benchmark::Counter::kIsRate);
+  state.counters["bare_moves/s"] = bare.wall;
+  state.counters["ratio"] = benchmark::Counter(m / bare.wall, benchmark::Counter::kIsRate);
+  // The same by processor time: the run's own thread against the bare recursion's.
+  state.counters["cpu_ratio"] = m / runCpu / bare.cpu;
   if (reader) state.counters["reader_events"] = static_cast<double>(ScreenReader::events) / static_cast<double>(state.iterations());
 }
 // args: disks, list on, a screen reader listening (accessibility active)

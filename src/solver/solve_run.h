@@ -28,6 +28,12 @@ class SolveRun {
         geometry_(s.metrics),
         untilLabels_(static_cast<int>(kLabelEveryMoves - s.game.MoveCount % kLabelEveryMoves)) {}
 
+  // How MoveTower3 plays its moves. Any: as the run's settings say (list
+  // line, animation or direct drawing, pause, labels). Direct: the fast run
+  // of a big tower, listing nothing, without animation or pause.
+  enum class Play { Any, Direct };
+
+  template <Play P = Play::Any>
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
   void MoveTowerSmall4(int f, int t, int v, int s, int n);
@@ -46,8 +52,53 @@ class SolveRun {
   // The rarer paths stay out of line, so the per-move path of a fast run
   // keeps its registers and needs no stack frame of its own.
   [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(game_.MoveCount + 1, from, to); }
+  // The move itself between two different pegs of the table: the step
+  // counted and the disk moved. False when no move is made (the run is being
+  // stopped).
+  [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
+  // A direct move without pause: the host draws it, the labels follow every
+  // kLabelEveryMoves moves.
+  [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
+    host_.drawDirectMove(from, fromCount, to, toCount + 1);
+    if (--untilLabels_ == 0) {
+      untilLabels_ = kLabelEveryMoves;
+      updateLabels();
+    }
+  }
   [[gnu::noinline]] void updateLabels();
   [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
+
+  // MoveTower3 of `count` disks (none below 1). Towers of up to three disks,
+  // seven in eight of all calls, are made inline, without calls of their own.
+  template <Play P>
+  [[gnu::always_inline]] void tower(int from, int to, int via, int count) {
+    switch (count) {
+      case 1: return smallTower<P, 1>(from, to, via);
+      case 2: return smallTower<P, 2>(from, to, via);
+      case 3: return smallTower<P, 3>(from, to, via);
+      default:
+        if (count > 3) MoveTower3<P>(from, to, via, count);
+    }
+  }
+  template <Play P, int N>
+  [[gnu::always_inline]] void smallTower(int from, int to, int via) {
+    if (s_.SolverIdle()) return;
+    if constexpr (N > 1) smallTower<P, N - 1>(from, via, to);
+    playOne<P>(from, to);
+    if constexpr (N > 1) smallTower<P, N - 1>(via, to, from);
+    host_.pump();
+  }
+  // One move of MoveTower3: its list line and its playback.
+  template <Play P>
+  [[gnu::always_inline]] void playOne(int from, int to) {
+    if constexpr (P == Play::Any) {
+      listLine(from, to);
+      PlayMove(from, to);
+    } else {
+      int fc, tc;
+      if (takeMove(from, to, fc, tc)) showDirectMove(from, fc, to, tc);
+    }
+  }
 
   PuzzleState& s_;
   Game& game_;
@@ -87,7 +138,11 @@ template <class Host>
 void SolveRun<Host>::moveWholeTower() {
   const int n = ctx_.RunDiskCount;
   if (geometry_.layout().pegs == 3) {
-    if (n >= 1) MoveTower3(1, 3, 2, n);
+    if (n < 1) return;
+    if (!ctx_.ShowList && !ctx_.Animate && ctx_.DelayFactor == 0)
+      MoveTower3<Play::Direct>(1, 3, 2, n);
+    else
+      MoveTower3(1, 3, 2, n);
     return;
   }
   if (n >= kMinDisks && n <= 5) {
@@ -107,17 +162,13 @@ void SolveRun<Host>::moveWholeTower() {
 }
 
 template <class Host>
+template <typename SolveRun<Host>::Play P>
 void SolveRun<Host>::MoveTower3(int from, int to, int via, int count) {
   if (s_.SolverIdle()) return;
-  if (count > 1) {
-    MoveTower3(from, via, to, count - 1);
-    listLine(from, to);
-    PlayMove(from, to);
-    MoveTower3(via, to, from, count - 1);
-  } else {
-    listLine(from, to);
-    PlayMove(from, to);
-  }
+  // The count - 1 disks above go aside and come back on top.
+  tower<P>(from, via, to, count - 1);
+  playOne<P>(from, to);
+  tower<P>(via, to, from, count - 1);
   // No idle check before this: every call under way when a stop comes still
   // lets the window process its messages once more as it returns.
   host_.pump();
@@ -165,29 +216,32 @@ void SolveRun<Host>::MoveTowerSmall4(int f, int t, int v, int s, int n) {
 }
 
 template <class Host>
-void SolveRun<Host>::PlayMove(int from, int to) {
-  if (s_.SolverIdle()) return;
-  // The run owns the board while it is active, so none of these fails in play;
+inline bool SolveRun<Host>::takeMove(int from, int to, int& fc, int& tc) {
+  if (s_.SolverIdle()) return false;
+  // The run owns the board while it is active, so these never fail in play;
   // they keep a board changed behind the run's back from breaking the table.
-  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
-  const int fc = game_.count(from);
-  const int tc = game_.count(to);
-  if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return;
-
+  fc = game_.count(from);
+  tc = game_.count(to);
+  if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return false;
   ++game_.MoveCount;
   moveTopDisk(game_, from, to, VacatedSlot::Keep);
+  return true;
+}
 
+template <class Host>
+void SolveRun<Host>::PlayMove(int from, int to) {
+  // The generators only ever pass two different pegs of the table.
+  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
+  int fc, tc;
+  if (!takeMove(from, to, fc, tc)) return;
   if (ctx_.Animate) {
     animateMove(from, to, fc, tc);
-    return;
-  }
-  host_.drawDirectMove(from, fc, to, tc + 1);
-  if (ctx_.DelayFactor > 0) {
+  } else if (ctx_.DelayFactor > 0) {
+    host_.drawDirectMove(from, fc, to, tc + 1);
     host_.pause(kPauseUnitMs * ctx_.DelayFactor);
     updateLabels();
-  } else if (--untilLabels_ == 0) {
-    untilLabels_ = kLabelEveryMoves;
-    updateLabels();
+  } else {
+    showDirectMove(from, fc, to, tc);
   }
 }
 

@@ -33,41 +33,77 @@ int pegForKey(const QKeyEvent& event, bool xKeyCodes) {
   return 0;
 }
 
-void BoardView::dropDirect() {
+namespace {
+// The disks a row shows: its count cut to the row.
+int slotsOf(const std::array<std::int32_t, kPegSlots>& row) { return std::clamp(row[0], 0, kPegSlots - 1); }
+
+QRect areaOf(const Box& b) {
+  return QRect(QPoint(static_cast<int>(b.x1), static_cast<int>(b.y1)),
+               QPoint(static_cast<int>(b.x2 - 1), static_cast<int>(b.y2 - 1)));
+}
+}  // namespace
+
+void BoardView::noteShown(const Game& g, int pegs) {
+  for (int p = 1; p <= kPegRows; ++p) {
+    auto& shown = shown_[static_cast<unsigned>(p - 1)];
+    shown.fill(0);
+    if (p > pegs) continue;
+    const auto& row = g.peg(p);
+    const int count = slotsOf(row);
+    for (int k = 1; k <= count; ++k) shown[static_cast<unsigned>(k)] = row[static_cast<unsigned>(k)];
+  }
   erased_.fill(0);
   touched_.fill(0);
-  pending_ = false;
+}
+
+void BoardView::pictureShown(const PuzzleState& s) {
+  const PegLayout& layout = s.metrics.layout();
+  markEachMove_ = s.selection.PegSelected && layout.inPlay(s.selection.SourcePeg);
+  noteShown(s.game, layout.pegs);
 }
 
 QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip) {
-  if (!pending_) return {};
-  QRect changed;
-  const auto area = [](const Box& b) {
-    return QRect(QPoint(static_cast<int>(b.x1), static_cast<int>(b.y1)),
-                 QPoint(static_cast<int>(b.x2 - 1), static_cast<int>(b.y2 - 1)));
-  };
+  const int pegs = g.layout().pegs;
+  const Game& game = s.game;
+  // Which slots to erase and which to draw a disk in: from the marks, or
+  // from the table against what is shown.
+  std::array<std::uint64_t, kPegRows> erase{}, draw{};
+  for (int p = 1; p <= pegs; ++p) {
+    const auto i = static_cast<unsigned>(p - 1);
+    const auto& row = game.peg(p);
+    const int count = slotsOf(row);
+    if (markEachMove_) {
+      erase[i] = erased_[i];
+      draw[i] = touched_[i] & ((std::uint64_t{1} << (count + 1)) - 2);  // slots 1..count
+      continue;
+    }
+    const auto& shown = shown_[i];
+    for (int k = 1; k < kPegSlots; ++k) {
+      const std::int32_t want = k <= count ? row[static_cast<unsigned>(k)] : 0;
+      if (want == shown[static_cast<unsigned>(k)]) continue;
+      if (shown[static_cast<unsigned>(k)] != 0) erase[i] |= std::uint64_t{1} << k;
+      if (want != 0) draw[i] |= std::uint64_t{1} << k;
+    }
+  }
   // Erasures first, then the disks: an eraser band and a disk of another slot
   // never overlap, so this order gives what the moves drew one after another.
-  for (int p = 1; p <= kPegRows; ++p) {
-    const std::uint64_t er = erased_[static_cast<unsigned>(p - 1)];
+  QRect changed;
+  for (int p = 1; p <= pegs; ++p) {
     for (int k = 0; k < kPegSlots; ++k) {
-      if (!(er >> k & 1U)) continue;
+      if (!(erase[static_cast<unsigned>(p - 1)] >> k & 1U)) continue;
       eraseSlot(canvas_, strip, g, p, k);
-      changed |= area(g.eraser(p, k));
+      changed |= areaOf(g.eraser(p, k));
     }
   }
-  for (int p = 1; p <= kPegRows; ++p) {
-    const std::uint64_t t = touched_[static_cast<unsigned>(p - 1)];
-    if (t == 0) continue;
-    const int count = std::clamp(s.game.count(p), 0, kPegSlots - 1);
-    for (int k = 1; k <= count; ++k) {
-      if (!(t >> k & 1U)) continue;
-      const int d = s.game.peg(p)[static_cast<unsigned>(k)];
+  for (int p = 1; p <= pegs; ++p) {
+    for (int k = 1; k < kPegSlots; ++k) {
+      if (!(draw[static_cast<unsigned>(p - 1)] >> k & 1U)) continue;
+      const int d = game.peg(p)[static_cast<unsigned>(k)];
       drawDiskInSlot(canvas_, g, s.metrics.ColorStep, p, k, d);
-      changed |= area(g.disk(p, k, d));
+      changed |= areaOf(g.disk(p, k, d));
     }
   }
-  dropDirect();
+  noteShown(game, pegs);
   return changed & screen_.rect();
 }
 

@@ -21,11 +21,16 @@ namespace hanoi {
 // user's focus stays where it was. With the focus it shows a dotted frame
 // over the picture and reports the digit keys 1-4 as presses on pegs A-D.
 //
-// The direct playback is deferred: a move only marks the two slots it
-// touched, and flushDirect() draws them when the picture is about to be seen.
-// Each slot then gets the last thing drawn there (the eraser strip if the disk
-// left it, the disk if one arrived), which is exactly what drawing every move
-// in turn leaves on the screen, at a fraction of the cost of a fast run.
+// The direct playback is deferred: flushDirect() draws the moves made since
+// the last look when the picture is about to be seen, so that the screen then
+// shows exactly what drawing every move in turn (the eraser strip over the
+// slot a disk left, the disk in the slot it reached) would have left, at a
+// fraction of the cost of a fast run. The view knows which disk it shows in
+// each slot, so the board's table alone tells which slots changed: a slot
+// whose disk went and came back looks as before, as the eraser's rows beyond
+// the slot are plain field and peg. Only while a chosen disk's outline is on
+// the screen do those rows matter; then every move marks the slots it
+// touched.
 // The peg a key stands for: the digits 1-4 of the main block or the keypad,
 // in any keyboard layout; 0 for any other key. xKeyCodes: the event's native
 // scan code is an X key code (the xcb platform).
@@ -39,8 +44,10 @@ class BoardView : public QWidget {
   QImage& screen() { return screen_; }
   Canvas& screenCanvas() { return canvas_; }
 
-  // Called once per move of a fast run: kept inline and branch-light.
+  // Called once per move of a fast run: kept inline, and only a test of a
+  // flag unless an outline is on the screen.
   void markDirectMove(int from, int fromSlot, int to, int toSlot) {
+    if (!markEachMove_) return;
     const auto f = static_cast<unsigned>(from - 1), t = static_cast<unsigned>(to - 1);
     if (f >= kPegRows || t >= kPegRows || static_cast<unsigned>(fromSlot) >= kPegSlots ||
         static_cast<unsigned>(toSlot) >= kPegSlots)
@@ -48,12 +55,12 @@ class BoardView : public QWidget {
     erased_[f] |= std::uint64_t{1} << fromSlot;
     touched_[f] |= std::uint64_t{1} << fromSlot;
     touched_[t] |= std::uint64_t{1} << toSlot;
-    pending_ = true;
   }
-  // Draws the pending direct moves onto the screen image; returns the changed area.
+  // Draws the direct moves made since the last picture or flush onto the
+  // screen image, in the geometry the run plays in; returns the changed area.
   QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip);
-  void dropDirect();  // a full picture replaces whatever was pending
-  bool directPending() const { return pending_; }
+  // A full picture of the state now fills the screen image.
+  void pictureShown(const PuzzleState& s);
 
  signals:
   void mouseDown(int x);
@@ -70,9 +77,15 @@ class BoardView : public QWidget {
  private:
   static constexpr int kFocusInset = 2;  // the focus frame, inside the board's edge
 
+  // Records what the screen image shows once the pending moves are drawn.
+  void noteShown(const Game& g, int pegs);
+
   QImage screen_;
   Canvas canvas_;
-  bool pending_ = false;
+  // The disk the screen image shows in each slot, 0 for none.
+  std::array<std::array<std::int32_t, kPegSlots>, kPegRows> shown_{};
+  // A chosen disk's outline is on the screen: moves mark their slots.
+  bool markEachMove_ = false;
   // One bit per slot of each peg (38 slots fit in 64 bits).
   std::array<std::uint64_t, kPegRows> erased_{}, touched_{};
 };

@@ -57,8 +57,8 @@ void WindowHost::closeWindow() {
 void WindowHost::repaint() {
   if (!painter_) return;  // no bitmaps before the first showing or after closing
   painter_->paintFull(s_);
-  board_.dropDirect();
   painter_->presentTo(board_.screenCanvas());
+  board_.pictureShown(s_);
   board_.update();
 }
 
@@ -103,12 +103,15 @@ void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg
   // the time this takes is the animation's speed.
   painter_->DrawFrame(s, g, peg, slot, x, h);
   painter_->presentTo(board_.screenCanvas());
+  // The table already holds the move; the last frame shows it so, and no
+  // message is processed before that frame.
+  board_.pictureShown(s);
   board_.repaint();
   passAfterThisMove();  // an animated move always ends with a pass over the messages
 }
 
 void WindowHost::showDirect() {
-  if (!painter_ || !board_.directPending()) return;
+  if (!painter_ || !s_.run.onStack()) return;  // moves are drawn directly only during a run
   const BoardGeometry g(s_.metrics);
   const QRect changed = board_.flushDirect(s_, g, painter_->eraserStrip(g.layout()));
   if (!changed.isEmpty()) board_.update(changed);
