@@ -26,7 +26,7 @@ class NoopHost final : public ControlHost {
   int delaySetting() override { return 0; }
   bool animateSetting() override { return false; }
   bool showListSetting() override { return list; }
-  void saveMoveList(const MoveList&) override {}
+  void writeMoveListFile(const MoveList&) override {}
   void closeWindow() override {}
   void releaseBitmaps() override {}
   MoveList& moveList() override { return lines; }

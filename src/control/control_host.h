@@ -18,7 +18,7 @@ class ControlHost : public SolverHost {
   virtual bool showListSetting() = 0;
 
   // Writes the list to the move-list file; a failure is the host's to show.
-  virtual void saveMoveList(const MoveList& list) = 0;
+  virtual void writeMoveListFile(const MoveList& list) = 0;
   // Closes the window now: a close asked for during a run, once the run has
   // unwound.
   virtual void closeWindow() = 0;

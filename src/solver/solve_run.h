@@ -36,7 +36,7 @@ class SolveRun {
   template <Play P = Play::Any>
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
-  void MoveTowerSmall4(int f, int t, int v, int s, int n);
+  void MoveTowerSmall4(int from, int to, int via, int spare, int n);
   void PlayMove(int from, int to);
 
   // The tower of RunDiskCount disks from A to the goal peg: C with three
@@ -192,26 +192,26 @@ void SolveRun<Host>::MoveTower4(int a, int b, int c, int d, int n) {
 }
 
 template <class Host>
-void SolveRun<Host>::MoveTowerSmall4(int f, int t, int v, int s, int n) {
+void SolveRun<Host>::MoveTowerSmall4(int from, int to, int via, int spare, int n) {
   if (s_.SolverIdle()) return;
   if (n < kMinDisks) {
     // Its own scheme needs three disks; fewer go the three-peg way.
-    if (n >= 1) MoveTower3(f, t, v, n);
+    if (n >= 1) MoveTower3(from, to, via, n);
     return;
   }
   if (n > 4) {
-    MoveTowerSmall4(f, v, t, s, n - 2);
+    MoveTowerSmall4(from, via, to, spare, n - 2);
   } else {
-    MoveTower3(f, v, s, n - 2);
+    MoveTower3(from, via, spare, n - 2);
   }
-  // The two lowest of the n disks, via s.
-  MoveTower3(f, s, t, 1);
-  MoveTower3(f, t, s, 1);
-  MoveTower3(s, t, f, 1);
+  // The two lowest of the n disks, by way of the spare peg.
+  MoveTower3(from, spare, to, 1);
+  MoveTower3(from, to, spare, 1);
+  MoveTower3(spare, to, from, 1);
   if (n > 4) {
-    MoveTowerSmall4(v, t, f, s, n - 2);
+    MoveTowerSmall4(via, to, from, spare, n - 2);
   } else {
-    MoveTower3(v, t, s, n - 2);
+    MoveTower3(via, to, spare, n - 2);
   }
 }
 

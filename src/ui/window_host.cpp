@@ -44,7 +44,7 @@ bool WindowHost::animateSetting() { return column_.animate(); }
 bool WindowHost::showListSetting() { return column_.showList(); }
 std::string WindowHost::decimalSeparator() { return localeDecimalSeparator(); }
 
-void WindowHost::saveMoveList(const MoveList& list) {
+void WindowHost::writeMoveListFile(const MoveList& list) {
   const QString error = hanoi::saveMoveList(list.texts());
   if (!error.isEmpty())
     QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), error, QMessageBox::Ok, window_).exec();

@@ -57,7 +57,7 @@ class WindowHost final : public ControlHost {
   int delaySetting() override;
   bool animateSetting() override;
   bool showListSetting() override;
-  void saveMoveList(const MoveList& list) override;
+  void writeMoveListFile(const MoveList& list) override;
   void closeWindow() override;
   void releaseBitmaps() override;
 

@@ -107,7 +107,7 @@ class RecordingHost : public ControlHost {
   int delaySetting() override { return delay; }
   bool animateSetting() override { return animate; }
   bool showListSetting() override { return list; }
-  void saveMoveList(const MoveList& l) override {
+  void writeMoveListFile(const MoveList& l) override {
     saves.push_back(l.texts());
     log("save:" + std::to_string(l.size()));
   }
