@@ -6,15 +6,21 @@
 namespace hanoi {
 
 // When the connection to the X server breaks (the server ended, the network to
-// it went down), Qt's X11 platform ends the program with status 1 and says so
-// in English. While this object lives, that message is replaced by one line in
-// the program's language naming the display; every other message goes on to
-// the handler that was installed before. Make it once the application object
-// is built (after DisplayGuard has let go).
+// it went down), the program ends with status 1 and says so in one line in its
+// own language naming the display, and nothing else: not Qt's English
+// warning, not Xlib's own "XIO: fatal IO error" or "X connection broken".
+//
+// While this object lives, the loss is caught where it shows: Qt's warning
+// (when Qt's event dispatch finds the connection broken), any message logged
+// once the connection is broken (a symptom of the loss), and Xlib's I/O error
+// handler. Every other message goes on to the handler installed before. Make
+// it once the application object is built (after DisplayGuard has let go);
+// while the application object is being built, DisplayGuard sends Qt's word of
+// the loss to endForLostDisplay() itself.
 class DisplayLossReport {
  public:
   DisplayLossReport();
-  // Puts the handler that was there before back.
+  // Puts the handlers that were there before back.
   ~DisplayLossReport();
   DisplayLossReport(const DisplayLossReport&) = delete;
   DisplayLossReport& operator=(const DisplayLossReport&) = delete;
@@ -25,5 +31,10 @@ bool isDisplayLossMessage(QtMsgType type, const char* category, const QString& t
 
 // The line printed instead, for the value of DISPLAY (null when unset).
 std::string displayLostLine(const char* display);
+
+// Prints the line (once, whoever else calls this) and ends the program with
+// status 1 at once: nothing is left to do without a display, and whatever
+// would run on the way out may only talk to the dead connection again.
+[[noreturn]] void endForLostDisplay();
 
 }  // namespace hanoi

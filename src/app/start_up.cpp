@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <clocale>
+#include <csignal>
 
 #include "app/display_guard.h"
 #include "app/display_loss.h"
@@ -22,6 +23,11 @@ int runProgram(int argc, char** argv, const StartUpHooks& hooks) {
   // The program takes no command line: Qt's own options (-reverse, -style,
   // -qwindowtitle, ...) must not act either, so Qt sees the program's name alone.
   int qtArgc = argc > 0 ? 1 : 0;
+  // A write to a closed pipe or socket fails instead of killing the program:
+  // libxcb writes to the X server without MSG_NOSIGNAL, so a write that races
+  // the server's end would otherwise end the program without the lost-display
+  // line, and so would a message to a standard error whose reader has gone.
+  std::signal(SIGPIPE, SIG_IGN);
   TerminationSignals termination;  // SIGTERM, SIGINT, SIGHUP: a close, once there is a window
   usePhysicalPixels();
   DisplayGuard displayGuard;  // no display: one line and status 1

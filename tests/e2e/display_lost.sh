@@ -3,6 +3,7 @@
 # the display (in the program's language, nothing else) and ends with status 1.
 # Once idle with the server killed outright, once during a solve run with the
 # server asked to end. Starts its own Xvfb for each (it kills them).
+# Last, with standard error a pipe whose reader has gone: still status 1.
 # Usage: display_lost.sh HANOI SIGNAL_CLOSE
 set -uo pipefail
 hanoi=$(realpath "$1"); driver=$(realpath "$2")
@@ -34,7 +35,11 @@ lost() {
   local status=timeout
   for _ in $(seq 600); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if ! kill -0 "$app_pid" 2>/dev/null; then status=0; wait "$app_pid" || status=$?; app_pid=""; fi
-  wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+  { wait "$xvfb_pid"; } 2>/dev/null; xvfb_pid=""
+  if [ -z "$dir" ]; then  # nobody reads what it says
+    if [ "$status" = 1 ]; then echo "$case: status 1"; else fail "$case: status $status, want 1"; fi
+    return
+  fi
   local want="Потеряно соединение с дисплеем \"$DISPLAY\"."
   if [ "$status" != 1 ] || [ "$(cat "$dir/err")" != "$want" ]; then
     fail "$case: status $status, want 1; stderr:"; cat "$dir/err"; echo "want the one line: $want"
@@ -62,5 +67,13 @@ if start_xvfb "$dir"; then
   for _ in $(seq 600); do grep -q running "$dir/out" && break; kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if grep -q running "$dir/out"; then lost "during a run, server ended" TERM "$dir"; else
     fail "the run did not start"; cat "$dir/out" "$dir/err"; fi
+fi
+# 3. Nobody reads the line: the write fails, the status is still 1.
+dir="$root/unread"; mkdir "$dir"
+if start_xvfb "$dir"; then
+  (cd "$dir" && exec "$hanoi") >"$dir/out" 2> >(exit 0) &
+  app_pid=$!
+  if find_window; then lost "idle, standard error unread, server killed" KILL ""; else
+    fail "no window of the program (standard error unread)"; fi
 fi
 exit $failed

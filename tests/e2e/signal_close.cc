@@ -104,11 +104,13 @@ void click(QWidget* widget, QPoint at = {}) {
 }
 
 // The settings of the next run, chosen with the controls.
-void chooseRun(QWidget& window, const char* disks, const char* delay, bool listed) {
+void chooseRun(QWidget& window, const char* disks, const char* delay, bool listed, bool animated = false) {
   typeInto(window, "Edit1", disks);
   typeInto(window, "Edit2", delay);
-  auto* list = control<QCheckBox>(window, "c12");
-  if (list->isChecked() != listed) click(list, QPoint(8, list->height() / 2));  // on its box
+  for (auto [name, on] : {std::pair{"c12", listed}, std::pair{"CB1", animated}}) {
+    auto* box = control<QCheckBox>(window, name);
+    if (box->isChecked() != on) click(box, QPoint(8, box->height() / 2));  // on its box
+  }
   click(control<QPushButton>(window, "Button1"));                            // «Сброс»
 }
 
@@ -269,7 +271,11 @@ int main(int argc, char** argv) {
       // A run far too long to end by itself: 2^20 - 1 moves with a pause each.
       every20ms(window, [&window, signal, &scenario] {
         if (!shown(window)) return false;
-        chooseRun(window, "20", "2", scenario == "box-run");
+        if (scenario == "lost-run") {
+          chooseRun(window, "20", "0", false, true);  // animated: the most traffic to the X server
+        } else {
+          chooseRun(window, "20", "2", scenario == "box-run");
+        }
         startRun(window);
         every20ms(window, [&window, signal, &scenario] {
           if (numberIn(window, "p2L5") < 3) return false;
