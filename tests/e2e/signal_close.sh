@@ -68,7 +68,7 @@ done
 # 3. The situations of the driver. The save's file is checked in a UTF-8 locale.
 for sig in TERM INT HUP; do
   for scenario in early unlooped idle run box-idle box-run mixed twice save; do
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
       dir="$root/$scenario-$sig-$attempt"; mkdir "$dir"
       status=0
       (cd "$dir" && exec env LC_ALL=C.UTF-8 "$driver" "$scenario" "$sig") >"$dir/out" 2>"$dir/err" || status=$?
