@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
+pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev libx11-dev
       libgtest-dev libbenchmark-dev xvfb xauth x11-utils locales fonts-dejavu-core openbox
       desktop-file-utils appstream dpkg-dev file)
 missing=()

@@ -1,5 +1,7 @@
 #include "app/display_guard.h"
 
+#include "app/display_loss.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -24,6 +26,8 @@ std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // The display went away while the platform was connecting to it.
+  if (isDisplayLossMessage(type, context.category, text)) endForLostDisplay();
   if (type == QtFatalMsg) {
     // The only fatal message while the application object is built: no platform.
     const std::string line = platformFailureLine(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")) + '\n';

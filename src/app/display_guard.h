@@ -6,7 +6,9 @@ namespace hanoi {
 // Watches the construction of the application object. When the windowing
 // platform cannot start (no X display, say), Qt would print its advice to
 // reinstall and abort; instead the program prints one line naming the display
-// and ends with status 1. Messages logged during a successful start are held
+// and ends with status 1. A display that goes away while the platform is
+// connecting to it ends the program as a display lost later does
+// (endForLostDisplay). Messages logged during a successful start are held
 // back and passed on by release(), which also puts Qt's own handling back.
 class DisplayGuard {
  public:

@@ -1,14 +1,14 @@
 #include "app/window_loss_watch.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <xcb/xcb.h>
+
+#include "app/close_to_end.h"
 
 namespace hanoi {
 
 WindowLossWatch::WindowLossWatch(QWidget* window) : window_(window) {
   QCoreApplication::instance()->installNativeEventFilter(this);
-  window->installEventFilter(this);
 }
 
 WindowLossWatch::~WindowLossWatch() {
@@ -23,14 +23,8 @@ bool WindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   if (window_->internalWinId() == 0 || destroyed->window != window_->internalWinId()) return false;
   lost_ = true;
   // Close outside the platform's event dispatch, as a close request would.
-  QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
-  return false;
-}
-
-bool WindowLossWatch::eventFilter(QObject* watched, QEvent* event) {
-  // The close was accepted: the window hides, and the program ends with it.
-  if (lost_ && watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
-    QCoreApplication::quit();
+  QWidget* window = window_;
+  QMetaObject::invokeMethod(window, [window] { closeToEnd(window); }, Qt::QueuedConnection);
   return false;
 }
 

@@ -8,9 +8,7 @@ namespace hanoi {
 
 // Ends the program when another X client destroys the window (rather than
 // asking it to close): the window is closed as by its close box, so a solve
-// run under way stops first. Once that close has gone through, the event loop
-// is asked to end even if something else (an open message box) would keep the
-// program alive without a window.
+// run under way stops first (see closeToEnd).
 class WindowLossWatch : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit WindowLossWatch(QWidget* window);
@@ -19,9 +17,6 @@ class WindowLossWatch : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   bool windowLost() const { return lost_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<QWidget> window_;

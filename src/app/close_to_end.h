@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace hanoi {
+
+// Closes the program's window for a reason from outside the window (a
+// termination signal, the window destroyed by another X client), the way its
+// close box does: a solve run under way is asked to stop and the window closes
+// once the run has unwound. Message boxes and menus open at the time are
+// dismissed first, since a run waiting under a message box could never unwind.
+// Once the window's close has gone through, the event loop is asked to end
+// even if something else would keep the program alive without the window.
+void closeToEnd(QWidget* window);
+
+}  // namespace hanoi
