@@ -321,9 +321,9 @@ void MainWindow::pegCountChosen() {
 void MainWindow::spinStepped() { reset(); }
 
 void MainWindow::saveMoveList() {
-  const QString error = hanoi::saveMoveList(list_.texts());
-  if (!error.isEmpty())
-    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), error, QMessageBox::Ok, this).exec();
+  const std::string error = listSaver_.save();
+  if (!error.empty())
+    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), fromUtf8(error), QMessageBox::Ok, this).exec();
 }
 
 // The list box and the board's description follow the state; during a run

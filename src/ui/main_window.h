@@ -9,6 +9,7 @@
 #include "core/board_host.h"
 #include "core/move_list.h"
 #include "core/puzzle_state.h"
+#include "platform/move_list_saver.h"
 #include "solver/solver_host.h"
 #include "ui/board_view.h"
 
@@ -136,6 +137,7 @@ class MainWindow final : public QWidget, public SolverHost {
 
   PuzzleState state_;
   MoveList list_;
+  MoveListSaver listSaver_{list_};  // writes xxx.xxx when an entry is selected
   std::unique_ptr<BoardPainter> painter_;
   const PegLayout* runLayout_ = nullptr;  // the layout a run plays its moves in
   bool activated_ = false;

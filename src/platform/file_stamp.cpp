@@ -1,0 +1,29 @@
+#include "platform/file_stamp.h"
+
+#include <fcntl.h>
+
+namespace hanoi {
+
+FileStamp FileStamp::of(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+  const auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) &&
+         same(a.changed, b.changed);
+}
+
+std::optional<FileStamp> regularFileStamp(int dir, const char* name) {
+  struct stat st{};
+  if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp::of(st);
+}
+
+std::optional<FileStamp> openFileStamp(int fd) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return FileStamp::of(st);
+}
+
+}  // namespace hanoi

@@ -1,0 +1,34 @@
+#pragma once
+// What tells one state of a file from another without reading it: which file
+// it is (device, inode), its size, and when its content and its inode last
+// changed. The change time cannot be set by any program, so an edit that puts
+// the size and the modification time back still shows.
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace hanoi {
+
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static FileStamp of(const struct stat& st);
+  bool sameFile(const struct stat& st) const { return st.st_dev == device && st.st_ino == inode; }
+  friend bool operator==(const FileStamp& a, const FileStamp& b);
+};
+
+// The stamp of the regular file at `name` in `dir` (AT_FDCWD: the working
+// directory), the name itself taken as it is: nothing for a link, a folder, a
+// pipe or a name that is not there.
+std::optional<FileStamp> regularFileStamp(int dir, const char* name);
+
+// The stamp of what an open descriptor refers to.
+std::optional<FileStamp> openFileStamp(int fd);
+
+}  // namespace hanoi
