@@ -8,6 +8,12 @@ FileStamp FileStamp::of(const struct stat& st) {
   return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
+bool FileStamp::settledBy(std::chrono::system_clock::time_point now) const {
+  const auto time = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(changed.tv_sec) + std::chrono::nanoseconds(changed.tv_nsec)));
+  return time + kCoarsestFileTimeTick <= now;
+}
+
 bool operator==(const FileStamp& a, const FileStamp& b) {
   const auto same = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
   return a.device == b.device && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) &&

@@ -3,6 +3,12 @@
 // it is (device, inode), its size, and when its content and its inode last
 // changed. The change time cannot be set by any program, so an edit that puts
 // the size and the modification time back still shows.
+//
+// Times are kept in ticks (a few milliseconds of the kernel's clock, up to 2 s
+// on FAT), so an edit in the same tick as the stamp's change time, of the same
+// size, leaves the stamp as it was. Once the change time lies a whole
+// coarsest tick in the past, any later edit shows.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -10,6 +16,9 @@
 #include <sys/types.h>
 
 namespace hanoi {
+
+// The coarsest tick of a file system's times that the program meets (FAT).
+inline constexpr std::chrono::seconds kCoarsestFileTimeTick{2};
 
 struct FileStamp {
   dev_t device = 0;
@@ -19,6 +28,8 @@ struct FileStamp {
   timespec changed{};
 
   static FileStamp of(const struct stat& st);
+  // Whether every change made from `now` on shows in the stamp.
+  bool settledBy(std::chrono::system_clock::time_point now) const;
   bool sameFile(const struct stat& st) const { return st.st_dev == device && st.st_ino == inode; }
   friend bool operator==(const FileStamp& a, const FileStamp& b);
 };

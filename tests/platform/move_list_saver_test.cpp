@@ -1,6 +1,7 @@
 // Saving on every selection: a save finds the list and the file as the last
 // save left them and writes nothing; any change, by the program or by anyone
 // else, is written.
+#include "platform/file_digest.h"
 #include "platform/move_list_saver.h"
 
 #include "list_samples.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,57 @@ TEST_F(Saver, TheFirstSelectionWritesAndTheSameSelectionAgainWritesNothing) {
   EXPECT_EQ(saver_.writes(), 1u);
   EXPECT_EQ(saver_.bytesWritten(), kTwoEntriesUtf8.size());
   EXPECT_EQ(readFile(file()), kTwoEntriesUtf8);
+}
+
+// Right after a save a same-size edit in the same tick of the file system's
+// clock would leave the stamp as it was, so until the stamp has settled the
+// bytes are compared; from then on the stamp alone decides.
+TEST_F(Saver, TheBytesAreComparedUntilTheStampHasSettled) {
+  auto now = std::chrono::system_clock::now();
+  saver_.setClock([&now] { return now; });
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  const std::uint64_t size = kTwoEntriesUtf8.size();
+  EXPECT_EQ(saver_.bytesRead(), 0u);
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  EXPECT_EQ(saver_.bytesRead(), size);
+  now += kCoarsestFileTimeTick + std::chrono::seconds(1);
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  EXPECT_EQ(saver_.bytesRead(), 2 * size);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(saver_.save("UTF-8"), "");
+  EXPECT_EQ(saver_.bytesRead(), 2 * size);
+  EXPECT_EQ(saver_.writes(), 1u);
+  // A settled stamp still shows an edit.
+  ASSERT_TRUE(writeFile(file(), "edited\r\n"));
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  EXPECT_EQ(saver_.writes(), 2u);
+  EXPECT_EQ(readFile(file()), kTwoEntriesUtf8);
+}
+
+TEST(FileDigest, TellsTheBytesOfTheStampedFileApart) {
+  TempDir dir;
+  ASSERT_TRUE(dir.valid());
+  const std::string a = dir.file("a");
+  ASSERT_TRUE(writeFile(a, kTwoEntriesUtf8));
+  const auto stamp = stampOf(a);
+  ASSERT_TRUE(stamp);
+  std::uint64_t read = 0;
+  EXPECT_EQ(fileDigest(AT_FDCWD, a.c_str(), *stamp, read), digestOf(kTwoEntriesUtf8));
+  EXPECT_EQ(read, kTwoEntriesUtf8.size());
+  // One byte changed, anywhere, in the words or the tail.
+  for (const std::size_t at : {std::size_t{0}, std::size_t{9}, kTwoEntriesUtf8.size() - 1}) {
+    std::string other = kTwoEntriesUtf8;
+    other[at] = static_cast<char>(other[at] ^ 1);
+    EXPECT_NE(digestOf(other), digestOf(kTwoEntriesUtf8)) << at;
+  }
+  EXPECT_NE(digestOf(std::string(8, '\0')), digestOf(std::string(16, '\0')));
+  // Not the stamped file: another size, another file, a link.
+  ASSERT_TRUE(writeFile(a, kTwoEntriesUtf8 + "x"));
+  EXPECT_EQ(fileDigest(AT_FDCWD, a.c_str(), *stamp, read), std::nullopt);
+  ASSERT_TRUE(writeFile(dir.file("b"), kTwoEntriesUtf8));
+  ASSERT_EQ(::rename(dir.file("b").c_str(), a.c_str()), 0);
+  EXPECT_EQ(fileDigest(AT_FDCWD, a.c_str(), *stamp, read), std::nullopt);
+  ASSERT_EQ(::symlink(a.c_str(), dir.file("link").c_str()), 0);
+  EXPECT_EQ(fileDigest(AT_FDCWD, dir.file("link").c_str(), *stampOf(a), read), std::nullopt);
 }
 
 // What another program may do to the file between two selections.
