@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -172,14 +173,21 @@ void BM_StopLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Saving the 262,143 lines of a listed 18-disk run.
+// Saving the 262,143 lines of a listed 18-disk run. The file is removed
+// before each save, or the saver would find it as it left it and write
+// nothing (bench_save measures that).
 void BM_SaveLongList(benchmark::State& state) {
   configure(18, 0, true, false);
   window()->solveOrStop();
   QTemporaryDir dir;
   const QString old = QDir::currentPath();
   QDir::setCurrent(dir.path());
-  for (auto _ : state) window()->saveMoveList();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(QStringLiteral("xxx.xxx"));
+    state.ResumeTiming();
+    window()->saveMoveList();
+  }
   QDir::setCurrent(old);
   state.counters["lines"] = static_cast<double>(window()->moveEntries().size());
 }
