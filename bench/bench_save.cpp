@@ -1,13 +1,13 @@
 // Holding a key down in the move list of a listed 18-disk run: 300
 // selections of its 262,143 entries, each one a save of the list. Time per
-// selection and bytes written, with the saver (which writes only what
-// changed) and as every selection used to save (the whole list each time).
+// selection and bytes written (and read back to compare), with the saver
+// (which writes only what changed) and as every selection used to save (the
+// whole list each time).
 //
 // The files go to a fresh folder in the working directory, so run it from a
 // folder on the disk whose speed is of interest (the build folder by default).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +100,7 @@ BENCHMARK(BM_SelectionsWritingEveryTime)->Iterations(kSelections)->Unit(benchmar
 
 // With the saver, as the window saves now: the first selection writes, the
 // next ones find the file as it was left (reading it back to compare while
-// its times are too recent to tell).
+// its times are too recent to tell: one tick of the file system's clock).
 void BM_SelectionsWithTheSaver(benchmark::State& state) {
   const MoveList& list = listedRun();
   BenchFolder folder;
@@ -113,23 +113,20 @@ void BM_SelectionsWithTheSaver(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectionsWithTheSaver)->Iterations(kSelections)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same once the key has been held for more than the coarsest tick of
-// file times (2 s): the file's stamp alone decides.
-void BM_SelectionsWithTheSaverSettled(benchmark::State& state) {
+// The selections after the first alone: what each step of a held key costs.
+void BM_SelectionsAfterTheFirst(benchmark::State& state) {
   const MoveList& list = listedRun();
   BenchFolder folder;
   if (!folder.ok()) return state.SkipWithError("no folder");
   MoveListSaver saver(list, folder.file());
   if (!saver.save(kCodeset).empty()) return state.SkipWithError("save failed");
-  const auto later = std::chrono::system_clock::now() + kCoarsestFileTimeTick + std::chrono::seconds(1);
-  saver.setClock([later] { return later; });
   const std::uint64_t writesBefore = saver.writes(), writtenBefore = saver.bytesWritten();
   for (auto _ : state) {
     if (!saver.save(kCodeset).empty()) return state.SkipWithError("save failed");
   }
   report(state, saver.writes() - writesBefore, saver.bytesWritten() - writtenBefore, saver.bytesRead());
 }
-BENCHMARK(BM_SelectionsWithTheSaverSettled)->Iterations(kSelections)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SelectionsAfterTheFirst)->Iterations(kSelections)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include <fcntl.h>
 
 namespace hanoi {
@@ -8,10 +11,22 @@ FileStamp FileStamp::of(const struct stat& st) {
   return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
+std::chrono::nanoseconds FileStamp::tick() const {
+  using std::chrono::nanoseconds;
+  if (changed.tv_nsec % nanoseconds(kFineFileTimeGrid).count() == 0) return kCoarsestFileTimeTick;
+  // The tick of the clock the kernel stamps files with, known once.
+  static const nanoseconds kernelTick = [] {
+    timespec res{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &res) != 0) return nanoseconds(kCoarsestFileTimeTick);
+    return std::max(nanoseconds(res.tv_nsec) + std::chrono::seconds(res.tv_sec), nanoseconds(kFineFileTimeGrid));
+  }();
+  return kernelTick;
+}
+
 bool FileStamp::settledBy(std::chrono::system_clock::time_point now) const {
   const auto time = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
       std::chrono::seconds(changed.tv_sec) + std::chrono::nanoseconds(changed.tv_nsec)));
-  return time + kCoarsestFileTimeTick <= now;
+  return time + tick() <= now;
 }
 
 bool operator==(const FileStamp& a, const FileStamp& b) {

@@ -14,8 +14,9 @@
 // or removed, another character set, the first save, a save after a failed one.
 //
 // While the file's change time is too recent for a same-size edit to show in
-// its stamp (see file_stamp.h), its bytes are read and compared by digest;
-// the first comparison after that time trusts the stamp from then on.
+// its stamp (a tick of the file system's times, see file_stamp.h: some
+// milliseconds, or 2 s on coarse ones), its bytes are read back and compared
+// by digest; the first comparison after that tick trusts the stamp from then on.
 #include <chrono>
 #include <cstdint>
 #include <functional>

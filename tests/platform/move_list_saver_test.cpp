@@ -81,6 +81,35 @@ TEST_F(Saver, TheBytesAreComparedUntilTheStampHasSettled) {
   EXPECT_EQ(readFile(file()), kTwoEntriesUtf8);
 }
 
+TEST(FileStampTick, FineTimesSettleWithinTheKernelsTickCoarseOnesAfterTwoSeconds) {
+  using namespace std::chrono;
+  const auto at = [](time_t sec, long nsec) {
+    FileStamp s;
+    s.changed = {sec, nsec};
+    return s;
+  };
+  const auto time = [](time_t sec, long nsec) { return system_clock::time_point(seconds(sec) + nanoseconds(nsec)); };
+  const struct {
+    const char* what;
+    FileStamp stamp;
+    bool fine;
+  } cases[] = {
+      {"nanoseconds", at(1000, 123456789), true},
+      {"whole seconds", at(1000, 0), false},
+      {"on the 10 ms grid", at(1000, 990000000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto changed = time(c.stamp.changed.tv_sec, c.stamp.changed.tv_nsec);
+    EXPECT_EQ(c.stamp.tick() < nanoseconds(kCoarsestFileTimeTick), c.fine);
+    EXPECT_GE(c.stamp.tick(), nanoseconds(kFineFileTimeGrid));
+    EXPECT_FALSE(c.stamp.settledBy(changed));
+    EXPECT_FALSE(c.stamp.settledBy(changed + c.stamp.tick() - nanoseconds(1)));
+    EXPECT_TRUE(c.stamp.settledBy(changed + c.stamp.tick()));
+    EXPECT_TRUE(c.stamp.settledBy(changed + kCoarsestFileTimeTick));
+  }
+}
+
 TEST(FileDigest, TellsTheBytesOfTheStampedFileApart) {
   TempDir dir;
   ASSERT_TRUE(dir.valid());
