@@ -13,13 +13,13 @@ namespace hanoi {
 std::string MoveListSaver::save() { return save(localeCodeset()); }
 
 std::string MoveListSaver::save(const std::string& codeset) {
-  const auto now = clock_();
-  if (fileAsLeft(codeset, now)) {
-    clearLeftoversIfFolderChanged(now);
-    return {};
-  }
-  last_.reset();
   try {
+    const auto now = clock_();
+    if (fileAsLeft(codeset, now)) {
+      clearLeftoversIfFolderChanged(now);
+      return {};
+    }
+    last_.reset();
     const std::string bytes = encodeMoveList(list_, codeset);
     ListFileWrite result = writeMoveListFile(fileName_, bytes, options_);
     if (!result.error.empty()) return std::move(result.error);
@@ -31,8 +31,8 @@ std::string MoveListSaver::save(const std::string& codeset) {
     }
     return {};
   } catch (...) {
-    // Only running out of memory can throw here; the files are closed and the
-    // new one removed by then.
+    // Only running out of memory can throw here (the list's text, the file
+    // read back); the files are closed and the new one removed by then.
     last_.reset();
     return outOfMemoryMessage(fileName_);
   }
