@@ -43,7 +43,7 @@ bool MoveListSaver::fileAsLeft(const std::string& codeset, std::chrono::system_c
       last_->codeset != codeset)
     return false;
   const auto stamp = regularFileStamp(AT_FDCWD, fileName_.c_str());
-  if (!stamp || !(*stamp == last_->file.stamp)) return false;
+  if (!stamp || *stamp != last_->file.stamp) return false;
   if (last_->file.settled) return true;
   // Read after `now`: an edit before it is in these bytes, one after it shows
   // in the stamp once the stamp is settled by `now`.
