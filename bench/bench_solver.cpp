@@ -6,48 +6,21 @@
 #include <cstdint>
 #include <string>
 
-#include "control/control_host.h"
 #include "control/controller.h"
-#include "core/move_list.h"
 #include "core/puzzle_state.h"
+#include "quiet_host.h"
 
 namespace {
 
 using namespace hanoi;
 
-class NoopHost final : public ControlHost {
- public:
-  MoveList lines;
-  std::uint64_t ticks = 0;
-  int disks = 0;
-  bool list = false;
-
-  int diskCountSetting() override { return disks; }
-  int delaySetting() override { return 0; }
-  bool animateSetting() override { return false; }
-  bool showListSetting() override { return list; }
-  void writeMoveListFile(const MoveList&) override {}
-  void closeWindow() override {}
-  void releaseBitmaps() override {}
-  MoveList& moveList() override { return lines; }
-  void setLabel(StatLabel, const std::string&) override {}
-  void repaint() override {}
-  std::string decimalSeparator() override { return "."; }
-  void setRunning(bool) override {}
-  void drawFrame(const PuzzleState&, const BoardGeometry&, int, int, int, int) override {}
-  void drawDirectMove(int, int, int, int) override {}
-  void pump() override {}
-  std::uint64_t tickCount() override { return ++ticks; }
-  void pause(int) override {}
-};
-
 // args: disks, four pegs (0/1), list on (0/1)
 void BM_SolveRun(benchmark::State& state) {
   PuzzleState s;
-  NoopHost host;
+  bench::QuietHost host;
   host.disks = static_cast<int>(state.range(0));
   host.list = state.range(2) != 0;
-  Controller<NoopHost> controller(s, host);
+  Controller<bench::QuietHost> controller(s, host);
   controller.choosePegCount(state.range(1) != 0);
   std::int64_t moves = 0;
   for (auto _ : state) {

@@ -1,7 +1,8 @@
 // End-to-end figures of the real window, driven through its controls: a fast
 // solve run (moves per second, list off and on), the cost of one animated
-// move, how soon a stop click takes effect. Runs on whatever platform Qt
-// picks (bench/run_benchmarks.sh starts an X server for it).
+// move, how soon a stop click takes effect, a whole save of a long list.
+// Runs on whatever platform Qt picks (bench/run_benchmarks.sh starts an X
+// server for it).
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -10,9 +11,12 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
@@ -24,6 +28,7 @@
 #include "core/tower.h"
 #include "ui/main_window.h"
 #include "ui/move_list_accessible.h"
+#include "ui/move_list_box.h"
 
 namespace {
 
@@ -203,6 +208,27 @@ void BM_StopLatency(benchmark::State& state) {
   state.counters["stop_ms_worst"] = worst;
 }
 BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Saving the 262,143 lines of a listed 18-disk run. The file is removed
+// before each save, or the saver would find it as it left it and write
+// nothing (bench_save measures that).
+void BM_SaveLongList(benchmark::State& state) {
+  configure(18, 0, true, false);
+  clickSolve();
+  QTemporaryDir dir;
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  auto* list = control<hanoi::MoveListBox>("lb2");
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(QStringLiteral("xxx.xxx"));
+    state.ResumeTiming();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(0).center());
+  }
+  QDir::setCurrent(old);
+  state.counters["lines"] = static_cast<double>(window()->moveEntries().size());
+}
+BENCHMARK(BM_SaveLongList)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

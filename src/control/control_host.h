@@ -3,8 +3,6 @@
 
 namespace hanoi {
 
-class MoveList;
-
 // Everything the user's actions ask of the window: the settings, read at the
 // moment they are needed, and what a run shows (SolverHost). The window
 // implements it; tests pass a recorder.
@@ -17,8 +15,8 @@ class ControlHost : public SolverHost {
   virtual bool animateSetting() = 0;
   virtual bool showListSetting() = 0;
 
-  // Writes the list to the move-list file; a failure is the host's to show.
-  virtual void writeMoveListFile(const MoveList& list) = 0;
+  // Writes its move list to the move-list file; a failure is the host's to show.
+  virtual void writeMoveListFile() = 0;
   // Closes the window now: a close asked for during a run, once the run has
   // unwound.
   virtual void closeWindow() = 0;

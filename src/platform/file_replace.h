@@ -1,6 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_stamp.h"
+#include "platform/temp_file.h"
 
 namespace hanoi {
 
@@ -23,7 +27,14 @@ struct ReplaceOutcome {
   ReplaceFailure failure = ReplaceFailure::None;
   ReplaceCause cause = ReplaceCause::System;
   int err = 0;
+  // After a replacement: the new file as it was left in place, unless another
+  // program got there first.
+  std::optional<FileStamp> written;
   bool ok() const { return failure == ReplaceFailure::None; }
+};
+
+struct ReplaceOptions {
+  TempKind temp = TempKind::Unnamed;
 };
 
 // Replaces the file at `path` by one holding exactly `bytes`, without ever
@@ -32,7 +43,15 @@ struct ReplaceOutcome {
 // another program has locked is refused at once, and a file this user may not
 // write is refused as before. The new content goes to a fresh file beside the
 // old one and is renamed over it only when complete and on disk, so a failed
-// save leaves the previous file whole and removes its own leftovers.
-ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes);
+// save leaves the previous file whole and removes its own leftovers; it first
+// removes those of saves to `path` that were killed (see temp_file.h).
+ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
+
+// The folder `path` lies in, and the name in it.
+struct PathParts {
+  std::string folder;
+  std::string name;
+};
+PathParts splitPath(const std::string& path);
 
 }  // namespace hanoi

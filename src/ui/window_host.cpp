@@ -8,7 +8,6 @@
 #include <QThread>
 
 #include "core/general_format.h"
-#include "platform/move_list_file.h"
 #include "render/board_painter.h"
 #include "ui/board_accessibility.h"
 #include "ui/move_list_box.h"
@@ -44,10 +43,12 @@ bool WindowHost::animateSetting() { return column_.animate(); }
 bool WindowHost::showListSetting() { return column_.showList(); }
 std::string WindowHost::decimalSeparator() { return localeDecimalSeparator(); }
 
-void WindowHost::writeMoveListFile(const MoveList& list) {
-  const QString error = hanoi::saveMoveList(list.texts());
-  if (!error.isEmpty())
-    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), error, QMessageBox::Ok, window_).exec();
+void WindowHost::writeMoveListFile() {
+  // The box is shown before the next selection is handled: the error it
+  // reports is that of this selection's save.
+  const std::string error = listSaver_.save();
+  if (!error.empty())
+    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), fromUtf8(error), QMessageBox::Ok, window_).exec();
 }
 
 void WindowHost::closeWindow() {

@@ -11,6 +11,7 @@
 #include "control/control_host.h"
 #include "core/move_list.h"
 #include "core/puzzle_state.h"
+#include "platform/move_list_saver.h"
 #include "ui/board_view.h"
 
 namespace hanoi {
@@ -57,7 +58,7 @@ class WindowHost final : public ControlHost {
   int delaySetting() override;
   bool animateSetting() override;
   bool showListSetting() override;
-  void writeMoveListFile(const MoveList& list) override;
+  void writeMoveListFile() override;
   void closeWindow() override;
   void releaseBitmaps() override;
 
@@ -93,6 +94,7 @@ class WindowHost final : public ControlHost {
   BoardView& board_;
   QPointer<QWidget> window_;
   MoveList& list_;
+  MoveListSaver listSaver_{list_};  // xxx.xxx, written when an entry is selected
   std::unique_ptr<BoardPainter> painter_;
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};

@@ -1,18 +1,19 @@
 #pragma once
 // Faults a saved file can meet: a lock held by another process, a pipe nobody
-// reads, a file-size limit. Each undoes itself when it goes.
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QStringList>
-
+// reads, a file-size limit. Each undoes itself when it goes. Paths are the
+// file system's bytes (QFile::encodeName of a QString); no Qt here, so the
+// leak-checked tests can use them too.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -28,8 +29,8 @@ namespace hanoi::test {
 // test that waits for the lock cannot hang, until 10 seconds have passed).
 class LockHolder {
  public:
-  explicit LockHolder(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+  explicit LockHolder(const std::string& path) {
+    const char* name = path.c_str();
     int ready[2], release[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return;
     if (::pipe2(release, O_CLOEXEC) != 0) {
@@ -42,7 +43,7 @@ class LockHolder {
       // Only async-signal-safe calls here: the parent has threads.
       ::close(ready[0]);
       ::close(release[1]);
-      const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+      const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
       if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
       if (::write(ready[1], "L", 1) != 1) ::_exit(1);
       pollfd p{release[0], POLLIN, 0};
@@ -77,8 +78,8 @@ class LockHolder {
 // opened after 10 seconds so that the test fails instead of hanging.
 class FifoWatchdog {
  public:
-  explicit FifoWatchdog(const QString& path) : name_(QFile::encodeName(path)) {
-    ok_ = ::mkfifo(name_.constData(), 0666) == 0;
+  explicit FifoWatchdog(const std::string& path) : name_(path) {
+    ok_ = ::mkfifo(name_.c_str(), 0666) == 0;
     if (ok_) thread_ = std::thread([this] { watch(); });
   }
   ~FifoWatchdog() {
@@ -102,10 +103,10 @@ class FifoWatchdog {
     if (wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) return;
     fired_ = true;
     // Kept open until the end, so a late writer gets no SIGPIPE.
-    reader_ = ::open(name_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    reader_ = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   }
 
-  QByteArray name_;
+  std::string name_;
   bool ok_ = false;
   std::thread thread_;
   std::mutex mutex_;
@@ -141,9 +142,19 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
-// Every name in a folder, hidden ones included (a leftover new file is hidden).
-inline QStringList folderNames(const QString& dir) {
-  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+// Every name in a folder, hidden ones included (a leftover new file is
+// hidden), sorted; nothing for a folder that cannot be read.
+inline std::vector<std::string> folderNames(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace hanoi::test

@@ -107,9 +107,9 @@ class RecordingHost : public ControlHost {
   int delaySetting() override { return delay; }
   bool animateSetting() override { return animate; }
   bool showListSetting() override { return list; }
-  void writeMoveListFile(const MoveList& l) override {
-    saves.push_back(l.texts());
-    log("save:" + std::to_string(l.size()));
+  void writeMoveListFile() override {
+    saves.push_back(lines.texts());
+    log("save:" + std::to_string(lines.size()));
   }
   void closeWindow() override {
     ++windowCloses;

@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,6 +20,8 @@ namespace hanoi::test {
 namespace {
 
 const QString kOldContent = QStringLiteral("old content\r\n");
+
+std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 class SaveFaults : public WindowTest {
  protected:
@@ -63,21 +67,21 @@ class SaveFaults : public WindowTest {
 
 TEST_F(SaveFaults, AFileLockedByAnotherProcessShowsTheErrorAtOnce) {
   writeOld(filePath());
-  LockHolder other(filePath());
+  LockHolder other(nativePath(filePath()));
   ASSERT_TRUE(other.ok());
   const QString text = selectEntryAndAnswer();
   EXPECT_TRUE(other.stillHolding());  // the save did not wait for the lock
   EXPECT_EQ(text, createError(QStringLiteral("Файл открыт и заблокирован другой программой")));
   EXPECT_EQ(contentOf(filePath()), kOldContent);
-  EXPECT_EQ(folderNames(dir_.path()), QStringList{QStringLiteral("xxx.xxx")});
+  EXPECT_EQ(folderNames(nativePath(dir_.path())), std::vector<std::string>{"xxx.xxx"});
 }
 
 TEST_F(SaveFaults, APipeShowsTheErrorWithoutFreezing) {
-  FifoWatchdog fifo(filePath());
+  FifoWatchdog fifo(nativePath(filePath()));
   ASSERT_TRUE(fifo.ok());
   EXPECT_EQ(selectEntryAndAnswer(), createError(QStringLiteral("Это не обычный файл")));
   EXPECT_FALSE(fifo.hadToUnblock());
-  EXPECT_EQ(folderNames(dir_.path()), QStringList{QStringLiteral("xxx.xxx")});
+  EXPECT_EQ(folderNames(nativePath(dir_.path())), std::vector<std::string>{"xxx.xxx"});
 }
 
 TEST_F(SaveFaults, ASymbolicLinkIsNeitherFollowedNorReplaced) {
@@ -96,7 +100,7 @@ TEST_F(SaveFaults, ASymbolicLinkIsNeitherFollowedNorReplaced) {
     QTest::mouseClick(resetButton(), Qt::LeftButton);
   }
   EXPECT_EQ(contentOf(target), kOldContent);
-  EXPECT_EQ(folderNames(elsewhere.path()), QStringList{QStringLiteral("target")});
+  EXPECT_EQ(folderNames(nativePath(elsewhere.path())), std::vector<std::string>{"target"});
 }
 
 TEST_F(SaveFaults, AWriteFailingPartWayKeepsTheOldFile) {
@@ -110,7 +114,7 @@ TEST_F(SaveFaults, AWriteFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(text, QStringLiteral("Ошибка записи в файл \"") + shownPath() + QStringLiteral("\".\n") +
                       QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_EQ(contentOf(filePath()), kOldContent);
-  EXPECT_EQ(folderNames(dir_.path()), QStringList{QStringLiteral("xxx.xxx")});
+  EXPECT_EQ(folderNames(nativePath(dir_.path())), std::vector<std::string>{"xxx.xxx"});
 }
 
 }  // namespace
