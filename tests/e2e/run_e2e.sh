@@ -1,28 +1,21 @@
 #!/usr/bin/env bash
-# Starts the program in a private Xvfb server and checks its window on the real
-# screen: the client size, its place, the first board; then again with Qt's
+# In an X server (see scripts/with_xvfb.sh): starts the program and checks its
+# window on the real screen: the client size, its place, the first board; then again with Qt's
 # scaling variables and command-line options set (neither may act); then under
 # a window manager, whose frame is centred. Usage: run_e2e.sh HANOI E2E_CHECK
 set -euo pipefail
 hanoi=$(realpath "$1"); check=$(realpath "$2")
 dir=$(mktemp -d)
-xvfb_pid=""; app_pid=""; wm_pid=""
+app_pid=""; wm_pid=""
 cleanup() {
-  for p in "$app_pid" "$wm_pid" "$xvfb_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$app_pid" "$wm_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
 . "$(dirname "$0")/find_window.sh"
 fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
 
-# -displayfd lets the server pick a free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$dir/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 # start_app [VAR=value ...] -- [args ...]: starts the program, sets $wid.
 start_app() {
