@@ -22,6 +22,7 @@
 #include "solver/solve_run.h"
 #include "ui/board_accessibility.h"
 #include "ui/board_view.h"
+#include "ui/enter_press.h"
 #include "ui/hint_memo.h"
 #include "platform/move_list_file.h"
 #include "ui/move_list_box.h"
@@ -161,6 +162,8 @@ void MainWindow::buildControls() {
 
   connect(resetButton, &QPushButton::clicked, this, &MainWindow::reset);
   connect(solveButton, &QPushButton::clicked, this, &MainWindow::solveOrStop);
+  pressOnEnter(resetButton);  // Enter presses the focused button, as Space does
+  pressOnEnter(solveButton);
   // Only the chosen radio button is a Tab stop.
   auto tabStops = [this] {
     threePegsRadio->setFocusPolicy(threePegsRadio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);

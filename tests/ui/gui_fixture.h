@@ -42,6 +42,13 @@ class WindowTest : public ::testing::Test {
   }
 
   MainWindow& w() { return *w_; }
+  // A control of the window by its objectName, as a user's tools find it.
+  template <class T = QWidget>
+  T* named(const char* objectName) {
+    T* found = w_->findChild<T*>(QString::fromLatin1(objectName));
+    EXPECT_NE(found, nullptr) << objectName;
+    return found;
+  }
   PuzzleState& s() { return w_->state(); }
   QStringList entries() const {
     QStringList out;
