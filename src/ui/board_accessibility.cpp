@@ -1,6 +1,5 @@
 #include "ui/board_accessibility.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include "core/board_description.h"
@@ -13,9 +12,5 @@ void describeBoard(QWidget* board, const PuzzleState& s, int pegsInPlay) {
   const QString text = QString::fromStdString(boardDescription(s, pegsInPlay));
   if (board->accessibleDescription() != text) board->setAccessibleDescription(text);
 }
-
-// Qt reads a label's buddy as labelled by it; the captions carry no mnemonic,
-// so the buddy changes nothing else.
-void labelValue(QLabel* caption, QLabel* value) { caption->setBuddy(value); }
 
 }  // namespace hanoi

@@ -27,6 +27,7 @@
 #include "platform/move_list_file.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
+#include "ui/value_label.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {
@@ -51,8 +52,9 @@ void setLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-QLabel* label(QWidget* parent, QPoint at, const QString& text, const QColor& color = Qt::black) {
-  auto* l = new QLabel(parent);
+template <class Kind = QLabel>
+Kind* label(QWidget* parent, QPoint at, const QString& text, const QColor& color = Qt::black) {
+  auto* l = new Kind(parent);
   l->move(at);
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, color);
@@ -111,13 +113,13 @@ void MainWindow::buildControls() {
   fourPegsRadio->setGeometry(128, 72, 32, 17);
   threePegsRadio->setChecked(true);  // before the handlers are connected: the initial choice runs none
   minStepsCaption = label(settingsPanel, {16, 96}, QStringLiteral("Мин. шаги"));
-  minStepsLabel = label(settingsPanel, {104, 96}, QStringLiteral("..."));
+  minStepsLabel = label<ValueLabel>(settingsPanel, {104, 96}, QStringLiteral("..."));
   stepsCaption = label(settingsPanel, {16, 118}, QStringLiteral("Шаги"));
-  stepsLabel = label(settingsPanel, {104, 118}, QStringLiteral("0"));
+  stepsLabel = label<ValueLabel>(settingsPanel, {104, 118}, QStringLiteral("0"));
   timeCaption = label(settingsPanel, {16, 140}, QStringLiteral("Время"));
-  timeLabel = label(settingsPanel, {104, 140}, QString());
+  timeLabel = label<ValueLabel>(settingsPanel, {104, 140}, QString());
   percentCaption = label(settingsPanel, {16, 162}, QStringLiteral("Часть в %"));
-  percentLabel = label(settingsPanel, {104, 162}, QString());
+  percentLabel = label<ValueLabel>(settingsPanel, {104, 162}, QString());
   resetButton = new QPushButton(QStringLiteral("Сброс"), settingsPanel);
   resetButton->setGeometry(32, 192, 121, 25);
   hintMemo = new HintMemo(settingsPanel);  // refuses a paste of nothing

@@ -11,6 +11,7 @@
 #include "core/puzzle_state.h"
 #include "solver/solver_host.h"
 #include "ui/board_view.h"
+#include "ui/value_label.h"  // the value labels' type
 
 class QCheckBox;
 class QLabel;
@@ -43,20 +44,20 @@ class MainWindow final : public QWidget, public SolverHost {
   QWidget* rootPanel;            // p1
   QWidget* settingsColumn;       // Panel1
   QWidget* settingsPanel;        // Panel2
-  QLabel* stepsLabel;            // p2L5
+  ValueLabel* stepsLabel;        // p2L5
   QLabel* diskCountCaption;      // L1
   QWidget* listPanel;            // Panel3
   QWidget* listMargin;           // Panel4
   MoveListBox* moveListBox;      // lb2
   QLabel* moveListCaption;       // L3
   QCheckBox* showListCheck;      // c12
-  QLabel* timeLabel;             // L4
+  ValueLabel* timeLabel;         // L4
   QLabel* stepsCaption;          // L5
   QLabel* timeCaption;           // L6
   QLabel* minStepsCaption;       // L2
-  QLabel* minStepsLabel;         // L7
+  ValueLabel* minStepsLabel;     // L7
   QLabel* percentCaption;        // Anteil
-  QLabel* percentLabel;          // L9
+  ValueLabel* percentLabel;      // L9
   QLabel* settingsCaption;       // L8
   QLabel* delayCaption;          // L10
   QCheckBox* animateCheck;       // CB1
