@@ -9,7 +9,7 @@ build=$(realpath "${1:-$root/build-release}"); runs=${2:-5}
 hanoi=$build/src/app/hanoi; check=$build/tests/e2e_check
 . "$root/tests/e2e/find_window.sh"
 app_pid=""
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; true' EXIT
+trap '[ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true' EXIT
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
   (cd "$XDG_RUNTIME_DIR" && exec "$hanoi") & app_pid=$!

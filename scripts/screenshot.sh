@@ -16,7 +16,8 @@ fi
 . "$root/tests/e2e/find_window.sh"
 (cd "$XDG_RUNTIME_DIR" && exec "$root/build/src/app/hanoi") 2>"$XDG_RUNTIME_DIR/app.log" &
 app_pid=$!
-trap 'kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; true' EXIT
+stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
+trap stop_app EXIT
 find_window || { echo "the window did not appear"; cat "$XDG_RUNTIME_DIR/app.log"; exit 1; }
 E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
 echo "$out"
