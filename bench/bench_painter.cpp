@@ -3,7 +3,6 @@
 // back buffer to the screen.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "core/board_geometry.h"
 #include "core/board_metrics.h"
@@ -18,15 +17,15 @@ namespace {
 
 using namespace hanoi;
 
-// Text needs an application object for its fonts.
+// Text needs an application object for its fonts. It lives until the process
+// ends: destroyed among the static objects, after Qt's own, it would crash the exit.
 void ensureApp() {
   static int argc = 1;
   static char name[] = "bench_painter";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
   if (QGuiApplication::instance() != nullptr) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QGuiApplication>(argc, argv);
+  new QGuiApplication(argc, argv);
 }
 
 // n disks on peg A after a reset of the stock three-peg board, then the top

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and runs them; the window benchmarks run on a private
-# X server (Xvfb), as a user's program would. Usage: bench/run_benchmarks.sh
+# Builds the benchmarks in build-release/ (Release) and runs them: the painter,
+# the solver and the number format off screen, then the real window and the
+# start-up on a private X server (Xvfb), as a user's program would run.
+# Usage: bench/run_benchmarks.sh [--quick]
+#   --quick  a short pass that shows everything runs: each benchmark measured
+#            once for at least 10 ms (those with fixed iterations keep them),
+#            one start-up instead of five.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+flags=(); startups=5
+case ${1:-} in
+  "") ;;
+  --quick) flags=(--benchmark_min_time=0.01 --benchmark_repetitions=1); startups=1 ;;
+  *) echo "usage: bench/run_benchmarks.sh [--quick]" >&2; exit 2 ;;
+esac
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
-for b in "$root"/build/bench/bench_painter "$root"/build/bench/bench_solver "$root"/build/bench/bench_format; do
-  [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"
+"$root/scripts/build.sh" build-release benchmarks
+bin=$root/build-release/bench
+for b in bench_painter bench_solver bench_format; do
+  QT_QPA_PLATFORM=offscreen "$bin/$b" "${flags[@]}"
 done
-dir=$(mktemp -d); xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$dir"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-DISPLAY=":$(head -n1 "$dir/display")" QT_QPA_PLATFORM=xcb "$root/build/bench/bench_window"
-"$root/bench/startup.sh" "$root/build" 5
+"$root/scripts/with_xvfb.sh" "$bin/bench_window" "${flags[@]}"
+"$root/bench/startup.sh" "$root/build-release" "$startups"

@@ -1,28 +1,22 @@
 #!/usr/bin/env bash
-# Time from start to the first painted board on a real X server, and the
-# program's peak memory. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Time from start to the first painted board on a real X server (a private
+# Xvfb), and the program's peak memory. Builds nothing.
+# Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default build-release/, 5 runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$root/build}"); runs=${2:-5}
-hanoi=$build/src/ui/hanoi; check=$build/tests/e2e_check
-dir=$(mktemp -d); xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$dir"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$dir/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
+[ -n "${HANOI_PRIVATE_X:-}" ] || exec "$root/scripts/with_xvfb.sh" "$0" "$@"
+build=$(realpath "${1:-$root/build-release}"); runs=${2:-5}
+hanoi=$build/src/app/hanoi; check=$build/tests/e2e_check
+. "$root/tests/e2e/find_window.sh"
+app_pid=""
+trap '[ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true' EXIT
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
-  (cd "$dir" && exec "$hanoi") & pid=$!
-  wid=""
-  for _ in $(seq 400); do
-    wid=$(xwininfo -root -tree 2>/dev/null | grep -F '1008x684' | awk '{print $1}' | head -n1 || true)
-    [ -n "$wid" ] && break
-  done
-  [ -n "$wid" ] || { echo "the window did not appear"; exit 1; }
+  (cd "$XDG_RUNTIME_DIR" && exec "$hanoi") & app_pid=$!
+  find_window 0 || { echo "the window did not appear"; exit 1; }
   "$check" "$wid" 10000 >/dev/null
   end=$(date +%s%N)
-  peak=$(awk '/VmHWM/ {print $2, $3}' /proc/$pid/status)
+  peak=$(awk '/VmHWM/ {print $2, $3}' "/proc/$app_pid/status")
   echo "run $i: first board after $(( (end - start) / 1000000 )) ms, peak memory $peak"
-  kill $pid; wait $pid 2>/dev/null || true
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
 done

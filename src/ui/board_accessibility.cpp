@@ -1,6 +1,5 @@
 #include "ui/board_accessibility.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include "core/board_description.h"
@@ -16,9 +15,5 @@ bool describeBoard(QWidget* board, const PuzzleState& s) {
   board->setAccessibleDescription(text);
   return true;
 }
-
-// Qt reads a label's buddy as labelled by it; the captions carry no mnemonic,
-// so the buddy changes nothing else.
-void labelValue(QLabel* caption, QLabel* value) { caption->setBuddy(value); }
 
 }  // namespace hanoi

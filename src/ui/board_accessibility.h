@@ -1,7 +1,6 @@
 #pragma once
 #include "core/puzzle_state.h"
 
-class QLabel;
 class QWidget;
 
 namespace hanoi {
@@ -11,9 +10,5 @@ namespace hanoi {
 // when nothing moved: the widget is only told, and a reader only notified,
 // when the text changes. True when it changed.
 bool describeBoard(QWidget* board, const PuzzleState& s);
-
-// Makes a screen reader read a value label together with its caption (the
-// value is labelled by the caption). Both must share a parent.
-void labelValue(QLabel* caption, QLabel* value);
 
 }  // namespace hanoi

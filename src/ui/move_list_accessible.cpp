@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ui/move_list_box.h"
+#include "ui/value_label.h"
 
 namespace hanoi {
 
@@ -206,6 +207,9 @@ QAccessibleInterface* moveListAccessibleFactory(const QString& className, QObjec
   return box ? new MoveListAccessible(box) : nullptr;
 }
 
-void installAccessibility() { QAccessible::installFactory(moveListAccessibleFactory); }
+void installAccessibility() {
+  QAccessible::installFactory(moveListAccessibleFactory);
+  QAccessible::installFactory(valueLabelAccessibleFactory);
+}
 
 }  // namespace hanoi

@@ -12,8 +12,9 @@ namespace hanoi {
 // one change event for the whole list, however many entries it brought, so a
 // listed run is not slowed down by a screen reader.
 //
-// Installs the factory that gives every MoveListBox this interface. Call it
-// once at start-up, before any box is created.
+// Installs the program's accessibility factories: the one that gives every
+// MoveListBox this interface, and the value labels' (see value_label.h). Call
+// it once at start-up, before any window is created.
 void installAccessibility();
 
 // The factory itself (QAccessible::InterfaceFactory).

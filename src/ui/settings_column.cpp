@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "core/constants.h"
-#include "ui/board_accessibility.h"
+#include "ui/enter_press.h"
 #include "ui/hint_memo.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
+#include "ui/value_label.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {
@@ -37,8 +38,9 @@ void setLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
-QLabel* label(QWidget* parent, QPoint at, const QString& text, const QColor& color = Qt::black) {
-  auto* l = new QLabel(parent);
+template <class Kind = QLabel>
+Kind* label(QWidget* parent, QPoint at, const QString& text, const QColor& color = Qt::black) {
+  auto* l = new Kind(parent);
   l->move(at);
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, color);
@@ -78,13 +80,13 @@ void SettingsColumn::build(const MoveList& list) {
   fourPegsRadio_->setGeometry(128, 72, 32, 17);
   threePegsRadio_->setChecked(true);  // before the handlers are connected: the initial choice runs none
   minStepsCaption_ = label(p, {16, 96}, QStringLiteral("Мин. шаги"));
-  minStepsLabel_ = label(p, {104, 96}, QStringLiteral("..."));
+  minStepsLabel_ = label<ValueLabel>(p, {104, 96}, QStringLiteral("..."));
   stepsCaption_ = label(p, {16, 118}, QStringLiteral("Шаги"));
-  stepsLabel_ = label(p, {104, 118}, QStringLiteral("0"));
+  stepsLabel_ = label<ValueLabel>(p, {104, 118}, QStringLiteral("0"));
   timeCaption_ = label(p, {16, 140}, QStringLiteral("Время"));
-  timeLabel_ = label(p, {104, 140}, QString());
+  timeLabel_ = label<ValueLabel>(p, {104, 140}, QString());
   percentCaption_ = label(p, {16, 162}, QStringLiteral("Часть в %"));
-  percentLabel_ = label(p, {104, 162}, QString());
+  percentLabel_ = label<ValueLabel>(p, {104, 162}, QString());
   resetButton_ = new QPushButton(QStringLiteral("Сброс"), p);
   resetButton_->setGeometry(32, 192, 121, 25);
   hintMemo_ = new HintMemo(p);  // refuses a paste of nothing
@@ -129,6 +131,8 @@ void SettingsColumn::build(const MoveList& list) {
 
   connect(resetButton_, &QPushButton::clicked, this, &SettingsColumn::resetClicked);
   connect(solveButton_, &QPushButton::clicked, this, &SettingsColumn::solveClicked);
+  pressOnEnter(resetButton_);  // Enter presses the focused button, as Space does
+  pressOnEnter(solveButton_);
   connect(moveListBox_, &MoveListBox::entrySelected, this, &SettingsColumn::listEntrySelected);
   connect(diskCountSpin_, &SpinButton::clicked, this, &SettingsColumn::spinStepped);
   connect(delaySpin_, &SpinButton::clicked, this, &SettingsColumn::spinStepped);
@@ -176,7 +180,7 @@ int SettingsColumn::delayFactor() { return delaySpin_->position(); }
 bool SettingsColumn::animate() const { return animateCheck_->isChecked(); }
 bool SettingsColumn::showList() const { return showListCheck_->isChecked(); }
 
-QLabel* SettingsColumn::valueLabel(StatLabel which) const {
+ValueLabel* SettingsColumn::valueLabel(StatLabel which) const {
   switch (which) {
     case StatLabel::MinSteps: return minStepsLabel_;
     case StatLabel::Steps: return stepsLabel_;

@@ -16,6 +16,7 @@ namespace hanoi {
 class MoveList;
 class MoveListBox;
 class SpinButton;
+class ValueLabel;
 
 // The settings column left of the board: the settings, the value labels, the
 // reset and solve buttons, the hint and the move list. It builds the controls
@@ -50,7 +51,7 @@ class SettingsColumn : public QWidget {
 
  private:
   void build(const MoveList& list);
-  QLabel* valueLabel(StatLabel which) const;
+  ValueLabel* valueLabel(StatLabel which) const;
 
   QWidget* settingsPanel_;        // Panel2
   QLabel* settingsCaption_;       // L8
@@ -61,13 +62,13 @@ class SettingsColumn : public QWidget {
   QRadioButton* threePegsRadio_;  // R1
   QRadioButton* fourPegsRadio_;   // R2
   QLabel* minStepsCaption_;       // L2
-  QLabel* minStepsLabel_;         // L7
+  ValueLabel* minStepsLabel_ ;         // L7
   QLabel* stepsCaption_;          // L5
-  QLabel* stepsLabel_;            // p2L5
+  ValueLabel* stepsLabel_ ;            // p2L5
   QLabel* timeCaption_;           // L6
-  QLabel* timeLabel_;             // L4
+  ValueLabel* timeLabel_ ;             // L4
   QLabel* percentCaption_;        // Anteil
-  QLabel* percentLabel_;          // L9
+  ValueLabel* percentLabel_ ;          // L9
   QPushButton* resetButton_;      // Button1
   QPlainTextEdit* hintMemo_;      // Memo1
   QPushButton* solveButton_;      // Button2

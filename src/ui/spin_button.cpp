@@ -25,12 +25,18 @@ SpinButton::SpinButton(int minimum, int maximum, int position, QLineEdit* buddy,
 
 bool SpinButton::fieldValue(int* value) const {
   const QString text = buddy_->text();
-  if (text.isEmpty() || text.size() > 9) return false;
-  for (QChar c : text)
+  if (text.isEmpty()) return false;
+  // Whole decimal numbers only, leading zeros allowed, of any length: the
+  // value is read digit by digit and given up as soon as it is past the range,
+  // so it never grows beyond ten times the maximum.
+  qint64 v = 0;
+  for (QChar c : text) {
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  const int v = text.toInt();
-  if (v < min_ || v > max_) return false;
-  *value = v;
+    v = v * 10 + (c.unicode() - u'0');
+    if (v > max_) return false;
+  }
+  if (v < min_) return false;
+  *value = static_cast<int>(v);
   return true;
 }
 

@@ -1,11 +1,13 @@
-# Sourced by the end-to-end scripts. find_window: waits up to 30 s for the
-# program's window (titled «Ханойская башня», 1008 x 684) and sets $wid to its id.
+# Sourced by the end-to-end and bench scripts. find_window [PAUSE]: waits up to
+# 30 s for the program's window (titled «Ханойская башня», 1008 x 684), looking
+# every PAUSE seconds (default 0.05; 0 for a timing), and sets $wid to its id.
 find_window() {
+  local pause=${1:-0.05} deadline=$((SECONDS + 30))
   wid=""
-  for _ in $(seq 600); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     wid=$(xwininfo -root -tree 2>/dev/null | grep -F '"Ханойская башня"' | grep -F '1008x684' | awk '{print $1}' | head -n1 || true)
     [ -n "$wid" ] && return 0
-    sleep 0.05
+    sleep "$pause"
   done
   return 1
 }

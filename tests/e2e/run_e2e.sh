@@ -1,28 +1,25 @@
 #!/usr/bin/env bash
-# Starts the program in a private Xvfb server and checks its window on the real
-# screen: the client size, its place, the first board; then again with Qt's
-# scaling variables and command-line options set (neither may act); then under
-# a window manager, whose frame is centred. Usage: run_e2e.sh HANOI E2E_CHECK
+# In an X server (see scripts/with_xvfb.sh): starts the program and checks its
+# window on the real screen: the client size, its place from the moment it is
+# mapped, the first board; with a manager that never answers the frame
+# request; then again with Qt's scaling variables and command-line options set
+# (neither may act); then under a window manager, whose frame is centred from
+# the first frame on and stays there.
+# Usage: run_e2e.sh HANOI E2E_CHECK FRAME_WATCH
 set -euo pipefail
-hanoi=$(realpath "$1"); check=$(realpath "$2")
+hanoi=$(realpath "$1"); check=$(realpath "$2"); watch=$(realpath "$3")
 dir=$(mktemp -d)
-xvfb_pid=""; app_pid=""; wm_pid=""
+app_pid=""; wm_pid=""; watch_pid=""
 cleanup() {
-  for p in "$app_pid" "$wm_pid" "$xvfb_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$app_pid" "$watch_pid" "$wm_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
 . "$(dirname "$0")/find_window.sh"
 fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
-
-# -displayfd lets the server pick a free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 400); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$dir/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+screen_w=$(xwininfo -root | awk '/Width:/ {print $2}')
+screen_h=$(xwininfo -root | awk '/Height:/ {print $2}')
 
 # start_app [VAR=value ...] -- [args ...]: starts the program, sets $wid.
 start_app() {
@@ -36,37 +33,56 @@ start_app() {
 stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
 abs() { xwininfo -id "$wid" | awk -v k="Absolute upper-left $1" '$0 ~ k {print $4}'; }
 
-# 1. No window manager: the client is centred on the 1280 x 1024 desktop.
-start_app --
+# watched_start [--framed]: starts the program with the frame watcher listening
+# from before its window exists; the watcher then says where the frame was when
+# mapped and whether it moved in the 2 s after.
+watched_start() {
+  "$watch" "$@" 2000 60000 >"$dir/watch.log" 2>&1 &
+  watch_pid=$!
+  for _ in $(seq 400); do grep -q '^ready' "$dir/watch.log" && break; sleep 0.05; done
+  grep -q '^ready' "$dir/watch.log" || fail "the frame watcher did not start: $(cat "$dir/watch.log")"
+  start_app --
+  local status=0
+  wait "$watch_pid" || status=$?
+  watch_pid=""
+  [ "$status" -eq 0 ] || fail "$(cat "$dir/watch.log")"
+  grep '^mapped' "$dir/watch.log"
+}
+
+# 1. No window manager: the client is centred on the desktop from the first frame on.
+watched_start
 x=$(abs X); y=$(abs Y)
-[ "$x" = 136 ] && [ "$y" = 170 ] || fail "window at ($x, $y), want (136, 170)"
+want_x=$(( (screen_w - 1008) / 2 )); want_y=$(( (screen_h - 684) / 2 ))
+[ "$x" = "$want_x" ] && [ "$y" = "$want_y" ] || fail "window at ($x, $y), want ($want_x, $want_y)"
 "$check" "$wid" 30000
 stop_app
 
-# 2. Scaling variables, a style override and Qt's own options change nothing: physical pixels,
-#    the program's own title, the same first board.
+# 2. A manager that says it takes the frame request but never answers (nor
+#    frames): the window still shows, after a short bounded wait, in the same place.
+watched_start --silent-manager
+x=$(abs X); y=$(abs Y)
+[ "$x" = "$want_x" ] && [ "$y" = "$want_y" ] || fail "silent manager: window at ($x, $y), want ($want_x, $want_y)"
+stop_app
+
+# 3. Scaling variables, a style override and Qt's own options change nothing: physical pixels,
+#    the program's own title, the same place, the same first board.
 start_app QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_STYLE_OVERRIDE=windows -- -reverse -qwindowtitle Wrong -style windows -geometry 10x10+0+0
 x=$(abs X); y=$(abs Y)
-[ "$x" = 136 ] && [ "$y" = 170 ] || fail "scaled start: window at ($x, $y), want (136, 170)"
+[ "$x" = "$want_x" ] && [ "$y" = "$want_y" ] || fail "scaled start: window at ($x, $y), want ($want_x, $want_y)"
 "$check" "$wid" 30000
 stop_app
 
-# 3. Under a window manager the outer frame, title bar included, is centred.
+# 4. Under a window manager the outer frame, title bar included, is centred
+#    from the first frame on: the program asks the manager for the frame's
+#    size before it shows the window.
 openbox --sm-disable >"$dir/wm.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-start_app --
-ok=""
-for _ in $(seq 300); do
-  ext=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  if [ -n "$ext" ]; then
-    IFS=, read -r l r t b <<<"$ext"
-    fw=$((1008 + l + r)); fh=$((684 + t + b))
-    want_x=$(( (1280 - fw) / 2 )); want_y=$(( (1024 - fh) / 2 ))
-    fx=$(( $(abs X) - l )); fy=$(( $(abs Y) - t ))
-    if [ "$t" -gt 0 ] && [ "$fx" = "$want_x" ] && [ "$fy" = "$want_y" ]; then ok=1; break; fi
-  fi
-  sleep 0.1
-done
-[ -n "$ok" ] || fail "framed window: frame at (${fx:-?}, ${fy:-?}) extents ${ext:-none}, want (${want_x:-?}, ${want_y:-?})"
-echo "frame ${fw}x${fh} at ($fx, $fy)"
+watched_start --framed
+ext=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+[ -n "$ext" ] || fail "the manager did not announce its frame"
+IFS=, read -r l r t b <<<"$ext"
+fx=$(( $(abs X) - l )); fy=$(( $(abs Y) - t ))
+want_x=$(( (screen_w - 1008 - l - r) / 2 )); want_y=$(( (screen_h - 684 - t - b) / 2 ))
+[ "$fx" = "$want_x" ] && [ "$fy" = "$want_y" ] || fail "framed window: frame at ($fx, $fy) extents $ext, want ($want_x, $want_y)"
+"$check" "$wid" 30000

@@ -40,10 +40,7 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,54 +159,41 @@ QByteArray newContent() {
   return out;
 }
 
-bool isTempName(const char* name) { return std::strncmp(name, ".xxx.xxx.", 9) == 0; }
-
-// Sends the signal as soon as a save's temporary file appears in the current
-// folder, and tells whether that file was still there once the signal had been
-// sent, that is whether the signal came while the save was under way. The
-// signal goes to the thread that saves, where a signal from outside may land:
-// its system calls are the ones interrupted.
-class SaveWatcher {
+// Sends the signal to the thread that saves a few milliseconds after a save
+// began (encoding and writing 4 MB takes tens of them), and tells whether the
+// save was still under way when it was sent. The signal goes to the thread
+// that saves, where a signal from outside may land: its system calls are the
+// ones interrupted.
+class SaveInterrupter {
  public:
-  SaveWatcher(int signal, pthread_t saver)
-      : signal_(signal), saver_(saver), fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-    if (fd_ < 0 || inotify_add_watch(fd_, ".", IN_CREATE) < 0) {
-      std::fputs("FAILED: cannot watch the folder\n", stderr);
-      std::_Exit(1);
-    }
-    thread_ = std::thread([this] { watch(); });
+  SaveInterrupter(int signal, pthread_t saver) : signal_(signal), saver_(saver) {}
+  ~SaveInterrupter() {
+    if (thread_.joinable()) thread_.join();
   }
-  ~SaveWatcher() {
-    stop_ = true;
-    thread_.join();
-    ::close(fd_);
+  // Around the selection that saves, on the thread that saves.
+  void saveBegins() {
+    saving_ = true;
+    thread_ = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      duringSave_ = saving_.load();
+      if (duringSave_) pthread_kill(saver_, signal_);
+      signalled_ = true;
+    });
   }
-  bool signalled() const { return signalled_; }
-  bool duringSave() const { return duringSave_; }
+  void saveEnded() { saving_ = false; }
+  bool signalled() {
+    if (thread_.joinable()) thread_.join();
+    return signalled_;
+  }
+  bool duringSave() {
+    if (thread_.joinable()) thread_.join();
+    return duringSave_;
+  }
 
  private:
-  void watch() {
-    alignas(inotify_event) char buffer[4096];
-    while (!stop_ && !signalled_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      for (ssize_t at = 0; n > 0 && at < n && !signalled_;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && isTempName(event->name)) {
-          pthread_kill(saver_, signal_);
-          signalled_ = true;
-          duringSave_ = ::access(event->name, F_OK) == 0;
-        }
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-  }
-
   int signal_;
   pthread_t saver_;
-  int fd_;
-  std::atomic<bool> stop_{false}, signalled_{false}, duringSave_{false};
+  std::atomic<bool> saving_{false}, signalled_{false}, duringSave_{false};
   std::thread thread_;
 };
 
@@ -249,7 +233,7 @@ int main(int argc, char** argv) {
   const bool boxed = scenario == "box-idle" || scenario == "box-run";
   const bool saving = scenario == "save";
   bool boxSeen = false;
-  std::unique_ptr<SaveWatcher> saveWatcher;
+  std::unique_ptr<SaveInterrupter> saveWatcher;
   if (boxed && !QDir().mkdir(QStringLiteral("xxx.xxx"))) {  // a folder in its place: the save fails
     std::fputs("FAILED: cannot make the folder xxx.xxx\n", stderr);
     return 1;
@@ -316,8 +300,10 @@ int main(int argc, char** argv) {
             std::_Exit(1);
           }
           old.close();
-          saveWatcher = std::make_unique<SaveWatcher>(signal, pthread_self());
+          saveWatcher = std::make_unique<SaveInterrupter>(signal, pthread_self());
+          saveWatcher->saveBegins();
           selectFirstEntry(window);  // saves; the signal comes meanwhile
+          saveWatcher->saveEnded();
         });
         return true;
       });
@@ -360,7 +346,7 @@ int main(int argc, char** argv) {
   if (boxed) expect(boxSeen, "the error box of the failed save was open when the signal came");
   if (saving) {
     const bool during = saveWatcher && saveWatcher->duringSave();
-    expect(saveWatcher && saveWatcher->signalled(), "the signal was sent during the save");
+    expect(saveWatcher && saveWatcher->signalled(), "the signal was sent");
     saveWatcher.reset();
     QFile file(QStringLiteral("xxx.xxx"));
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# In an X server (see with_xvfb.sh): starts the program, destroys its window
+# In an X server (see scripts/with_xvfb.sh): starts the program, destroys its window
 # from another client and checks that the program ends with status 0.
 # Usage: window_destroyed.sh HANOI DESTROY_WINDOW
 set -euo pipefail

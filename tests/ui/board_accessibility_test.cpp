@@ -1,9 +1,7 @@
-// The board's accessible name and description, and value labels read with
-// their captions, through QAccessible.
+// The board's accessible name and description, through QAccessible.
 #include "ui/board_accessibility.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -62,31 +60,6 @@ TEST(BoardAccessibility, ReadersAreToldOnlyOfChanges) {
   EXPECT_FALSE(describeBoard(&board, p.s));
   EXPECT_EQ(changes(QAccessible::NameChanged), 1);
   EXPECT_EQ(changes(QAccessible::DescriptionChanged), 2);
-}
-
-TEST(BoardAccessibility, ValueLabelIsLabelledByItsCaption) {
-  app();
-  QWidget panel;
-  auto* caption = new QLabel(QStringLiteral("Мин. шаги"), &panel);
-  auto* value = new QLabel(QStringLiteral("31"), &panel);
-  auto* otherCaption = new QLabel(QStringLiteral("Шаги"), &panel);
-  auto* otherValue = new QLabel(QStringLiteral("0"), &panel);
-  labelValue(caption, value);
-
-  QAccessibleInterface* valueIface = QAccessible::queryAccessibleInterface(value);
-  QAccessibleInterface* captionIface = QAccessible::queryAccessibleInterface(caption);
-  EXPECT_EQ(valueIface->text(QAccessible::Name), QStringLiteral("31"));
-  const auto labels = valueIface->relations(QAccessible::Label);
-  ASSERT_EQ(labels.size(), 1);
-  EXPECT_EQ(labels.first().first, captionIface);
-  EXPECT_EQ(labels.first().second, QAccessible::Label);
-  EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Мин. шаги"));
-  const auto labelled = captionIface->relations(QAccessible::Labelled);
-  ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled.first().first, valueIface);
-  // Pairs not joined stay apart.
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(otherValue)->relations(QAccessible::Label).isEmpty());
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(otherCaption)->relations(QAccessible::Labelled).isEmpty());
 }
 
 }  // namespace

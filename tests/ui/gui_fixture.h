@@ -57,6 +57,11 @@ class WindowTest : public ::testing::Test {
 
   MainWindow& w() { return *w_; }
   const PuzzleState& s() const { return w_->state(); }
+  // A control of the window by its objectName, as a user's tools find it.
+  template <class T = QWidget>
+  T* named(const char* objectName) {
+    return control<T>(*w_, objectName);
+  }
 
   BoardView* boardView() { return control<BoardView>(*w_, "PB1"); }
   QWidget* rootPanel() { return control<QWidget>(*w_, "p1"); }

@@ -1,6 +1,6 @@
 // The real window as a screen reader sees it: the move list's entries and
 // selection, the board's description after a move by hand, a reset and a
-// stopped run, and the value labels read with their captions.
+// stopped run, and the value labels read as their values, labelled by their captions.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -65,18 +65,48 @@ TEST_F(WindowAccessibility, BoardIsDescribedAfterAMoveAResetAndAStoppedRun) {
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3; B: 2 1; C: пусто"));
 }
 
-TEST_F(WindowAccessibility, ValueLabelsAreReadWithTheirCaptions) {
-  const std::pair<QLabel*, QLabel*> pairs[] = {{minStepsCaption(), minStepsLabel()},
-                                               {stepsCaption(), stepsLabel()},
-                                               {timeCaption(), timeLabel()},
-                                               {percentCaption(), percentLabel()}};
-  for (const auto& [caption, value] : pairs) {
-    const auto relations = of(value)->relations(QAccessible::Label);
-    bool found = false;
-    for (const auto& [other, relation] : relations) found |= other->object() == caption;
-    EXPECT_TRUE(found) << caption->text().toStdString();
-  }
-  EXPECT_EQ(minStepsLabel()->text(), QStringLiteral("31"));
+// Each value label reads as its own text (empty while it is empty) and is
+// labelled by its caption: at start, after a move by hand and after a run.
+TEST_F(WindowAccessibility, ValueLabelsReadAsTheirValuesLabelledByTheirCaptions) {
+  struct Pair {
+    const char* caption;
+    const char* value;
+    const char* captionText;
+  };
+  const Pair pairs[] = {{"L2", "L7", "Мин. шаги"}, {"L5", "p2L5", "Шаги"}, {"L6", "L4", "Время"}, {"Anteil", "L9", "Часть в %"}};
+  auto check = [&](const char* when) {
+    for (const Pair& p : pairs) {
+      SCOPED_TRACE(std::string(p.value) + " " + when);
+      auto* value = named<QLabel>(p.value);
+      auto* caption = named<QLabel>(p.caption);
+      QAccessibleInterface* iface = of(value);
+      ASSERT_NE(iface, nullptr);
+      EXPECT_EQ(iface->role(), QAccessible::StaticText);
+      EXPECT_EQ(iface->text(QAccessible::Name), value->text());
+      EXPECT_EQ(of(caption)->text(QAccessible::Name), QString::fromUtf8(p.captionText));
+      const auto labels = iface->relations(QAccessible::Label);
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels.first().first->object(), caption);
+    }
+  };
+  // At start the time and the share are empty, and read as empty.
+  EXPECT_EQ(of(named("L4"))->text(QAccessible::Name), QString());
+  EXPECT_EQ(of(named("L9"))->text(QAccessible::Name), QString());
+  EXPECT_EQ(of(named("L7"))->text(QAccessible::Name), QStringLiteral("31"));
+  check("at start");
+
+  QTest::mouseClick(named("PB1"), Qt::LeftButton, {}, QPoint(203, 300));
+  QTest::mouseClick(named("PB1"), Qt::LeftButton, {}, QPoint(609, 300));
+  EXPECT_EQ(of(named("p2L5"))->text(QAccessible::Name), QStringLiteral("1"));
+  EXPECT_FALSE(of(named("L9"))->text(QAccessible::Name).isEmpty());
+  check("after a move");
+
+  named<QLineEdit>("Edit2")->setText(QStringLiteral("0"));
+  QTest::mouseClick(named("Button1"), Qt::LeftButton);
+  QTest::mouseClick(named("Button2"), Qt::LeftButton);  // a whole run of five disks
+  EXPECT_EQ(of(named("p2L5"))->text(QAccessible::Name), QStringLiteral("31"));
+  EXPECT_FALSE(of(named("L4"))->text(QAccessible::Name).isEmpty());
+  check("after a run");
 }
 
 }  // namespace
