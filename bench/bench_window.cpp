@@ -157,7 +157,13 @@ BENCHMARK(BM_FastRun)
     ->Args({22, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_FastRun)->ArgNames({"disks", "list", "reader"})->Args({24, 0, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FastRun)
+    ->ArgNames({"disks", "list", "reader"})
+    ->Args({24, 0, 0})
+    ->Args({26, 0, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One animated move on the stock board: the 16th move of a five-disk run,
 // the bottom disk from A to C, 629 whole-board frames. Timed from the message
@@ -189,9 +195,10 @@ void BM_AnimatedMove(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatedMove)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From a click on "Стоп" posted 100 ms into a 24-disk run to the run's end.
+// From a click on "Стоп" posted 100 ms into a 28-disk run (about a second
+// long) to the run's end.
 void BM_StopLatency(benchmark::State& state) {
-  configure(24, 0, false, false);
+  configure(28, 0, false, false);
   double worst = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
@@ -203,6 +210,7 @@ void BM_StopLatency(benchmark::State& state) {
     clock.start();
     clickSolve();
     const qint64 end = clock.elapsed();
+    if (clickedAt < 0) return state.SkipWithError("the run ended before the stop click");
     worst = std::max(worst, static_cast<double>(end - clickedAt));
   }
   state.counters["stop_ms_worst"] = worst;

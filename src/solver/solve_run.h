@@ -26,7 +26,7 @@ class SolveRun {
         ctx_(ctx),
         list_(host.moveList()),
         geometry_(s.metrics),
-        untilLabels_(static_cast<int>(kLabelEveryMoves - s.game.MoveCount % kLabelEveryMoves)) {}
+        nextLabelsAt_((s.game.MoveCount / kLabelEveryMoves + 1) * kLabelEveryMoves) {}
 
   // How MoveTower3 plays its moves. Any: as the run's settings say (list
   // line, animation or direct drawing, pause, labels). Direct: the fast run
@@ -60,8 +60,8 @@ class SolveRun {
   // kLabelEveryMoves moves.
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     host_.drawDirectMove(from, fromCount, to, toCount + 1);
-    if (--untilLabels_ == 0) {
-      untilLabels_ = kLabelEveryMoves;
+    if (game_.MoveCount == nextLabelsAt_) {
+      nextLabelsAt_ += kLabelEveryMoves;
       updateLabels();
     }
   }
@@ -107,9 +107,9 @@ class SolveRun {
   MoveList& list_;
   // The board the moves are played on, fixed when the run starts.
   const BoardGeometry geometry_;
-  // Moves left until MoveCount is the next multiple of kLabelEveryMoves: a
-  // countdown costs less than a division per move.
-  int untilLabels_;
+  // The next multiple of kLabelEveryMoves: a comparison with the counter
+  // costs less than a division per move.
+  std::int64_t nextLabelsAt_;
 };
 
 // The solution from a freshly reset board, whose tower the run moves: the

@@ -94,7 +94,7 @@ void WindowHost::setRunning(bool running) {
   column_.setRunning(running);
   if (running) {
     pumpDue_ = false;
-    pumpCountdown_ = pumpStride();
+    nextClockLook_ = s_.game.MoveCount + pumpStride();
   }
 }
 
@@ -120,16 +120,16 @@ void WindowHost::showDirect() {
 
 void WindowHost::setPumpInterval(std::chrono::microseconds interval) {
   pumpInterval_ = interval;
-  pumpCountdown_ = 1;
+  nextClockLook_ = 0;
 }
 
 void WindowHost::passAfterThisMove() {
   pumpDue_ = true;
-  pumpCountdown_ = 1;
+  nextClockLook_ = 0;
 }
 
 void WindowHost::pumpNow() {
-  pumpCountdown_ = pumpStride();
+  nextClockLook_ = s_.game.MoveCount + pumpStride();
   if (pumpInterval_.count() > 0 && !pumpDue_ && std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
   pumpDue_ = false;
   showPendingLabels();

@@ -45,7 +45,7 @@ class WindowHost final : public ControlHost {
 
   // How often a fast run really processes messages: a pass happens when this
   // much time has passed since the last one (the clock is read every
-  // kPumpClockEvery calls). Zero processes them at every call. A person cannot
+  // kPumpClockEvery moves). Zero processes them at every call. A person cannot
   // tell a few milliseconds apart, and a pass that finds nothing still costs
   // more than a whole move.
   void setPumpInterval(std::chrono::microseconds interval);
@@ -73,7 +73,7 @@ class WindowHost final : public ControlHost {
     board_.markDirectMove(from, fromSlot, to, toSlot);
   }
   void pump() override {
-    if (--pumpCountdown_ > 0) return;
+    if (s_.game.MoveCount < nextClockLook_) return;
     pumpNow();
   }
   std::uint64_t tickCount() override;
@@ -83,8 +83,9 @@ class WindowHost final : public ControlHost {
   static constexpr int kPumpClockEvery = 256;
 
   void pumpNow();
-  // Calls of pump() between looks at the clock (every call when the interval is zero).
-  int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 1; }
+  // Moves between looks at the clock (none when the interval is zero: every
+  // call processes messages).
+  int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 0; }
   void passAfterThisMove();  // the next pump() processes messages whatever the clock says
   void showDirect();         // draws the deferred direct moves on the screen image
   void showPendingLabels();
@@ -98,7 +99,9 @@ class WindowHost final : public ControlHost {
   std::unique_ptr<BoardPainter> painter_;
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
-  int pumpCountdown_ = 1;
+  // pump() looks at the clock once MoveCount has reached this: a comparison
+  // with the counter the move has just written costs less than a countdown.
+  std::int64_t nextClockLook_ = 0;
   bool pumpDue_ = false;  // the next pass happens whatever the clock says
   std::function<void()> pumpHook_;
   struct PendingLabel {
