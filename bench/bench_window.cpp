@@ -161,7 +161,7 @@ BENCHMARK(BM_FastRun)
     ->ArgNames({"disks", "list", "reader"})
     ->Args({24, 0, 0})
     ->Args({26, 0, 0})
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

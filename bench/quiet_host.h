@@ -30,6 +30,7 @@ class QuietHost final : public ControlHost {
   void setRunning(bool) override {}
   void drawFrame(const PuzzleState&, const BoardGeometry&, int, int, int, int) override {}
   void drawDirectMove(int, int, int, int) override {}
+  bool hearsEachDirectMove() override { return false; }
   void pump() override {}
   std::uint64_t tickCount() override { return ++ticks; }
   void pause(int) override {}

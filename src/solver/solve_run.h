@@ -30,8 +30,10 @@ class SolveRun {
 
   // How MoveTower3 plays its moves. Any: as the run's settings say (list
   // line, animation or direct drawing, pause, labels). Direct: the fast run
-  // of a big tower, listing nothing, without animation or pause.
-  enum class Play { Any, Direct };
+  // of a big tower, listing nothing, without animation or pause; Unheard: the
+  // same for a host that draws the moves from the table and need not hear of
+  // each one.
+  enum class Play { Any, Direct, Unheard };
 
   template <Play P = Play::Any>
   void MoveTower3(int from, int to, int via, int count);
@@ -58,8 +60,9 @@ class SolveRun {
   [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
   // A direct move without pause: the host draws it, the labels follow every
   // kLabelEveryMoves moves.
+  template <bool Heard = true>
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
-    host_.drawDirectMove(from, fromCount, to, toCount + 1);
+    if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
     if (game_.MoveCount == nextLabelsAt_) {
       nextLabelsAt_ += kLabelEveryMoves;
       updateLabels();
@@ -96,7 +99,7 @@ class SolveRun {
       PlayMove(from, to);
     } else {
       int fc, tc;
-      if (takeMove(from, to, fc, tc)) showDirectMove(from, fc, to, tc);
+      if (takeMove(from, to, fc, tc)) showDirectMove<P == Play::Direct>(from, fc, to, tc);
     }
   }
 
@@ -139,10 +142,12 @@ void SolveRun<Host>::moveWholeTower() {
   const int n = ctx_.RunDiskCount;
   if (geometry_.layout().pegs == 3) {
     if (n < 1) return;
-    if (!ctx_.ShowList && !ctx_.Animate && ctx_.DelayFactor == 0)
+    if (ctx_.ShowList || ctx_.Animate || ctx_.DelayFactor > 0)
+      MoveTower3(1, 3, 2, n);
+    else if (host_.hearsEachDirectMove())
       MoveTower3<Play::Direct>(1, 3, 2, n);
     else
-      MoveTower3(1, 3, 2, n);
+      MoveTower3<Play::Unheard>(1, 3, 2, n);
     return;
   }
   if (n >= kMinDisks && n <= 5) {

@@ -22,6 +22,10 @@ class SolverHost : public BoardHost {
   // The direct playback of one move: slot fromSlot of `from` is emptied, the
   // moved disk now lies in slot toSlot of `to`.
   virtual void drawDirectMove(int from, int fromSlot, int to, int toSlot) = 0;
+  // False when the host draws the direct playback from the table when it is
+  // about to be seen: then a fast run (no list, no pause) does not call
+  // drawDirectMove. Asked when a run starts.
+  virtual bool hearsEachDirectMove() = 0;
   // Process pending window messages; other handlers may run inside.
   virtual void pump() = 0;
   // Millisecond tick counter and blocking pause.

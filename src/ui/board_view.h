@@ -61,6 +61,8 @@ class BoardView : public QWidget {
   QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip);
   // A full picture of the state now fills the screen image.
   void pictureShown(const PuzzleState& s);
+  // An outline is on the screen: every move must be marked.
+  bool marksEachMove() const { return markEachMove_; }
 
  signals:
   void mouseDown(int x);

@@ -58,6 +58,9 @@ class RecordingHost : public ControlHost {
   bool list = false;
   int delay = 0;
   std::string sep = ".";
+  // Off: a fast run does not report its direct moves (as to the window while
+  // no outline is shown); the shadow board then checks nothing.
+  bool hearsDirectMoves = true;
   // Beyond 2^32 on purpose: elapsed times must not depend on the clock's low bits.
   std::uint64_t clock = 5'000'000'000ULL;
   bool logEvents = true;  // off for long runs
@@ -154,7 +157,7 @@ class RecordingHost : public ControlHost {
     if (s_.SolverIdle()) {
       syncShadow();  // a reset, a move by hand or a fresh start
       frameMove_ = -1;
-    } else {
+    } else if (hearsDirectMoves) {
       checkShadowMatchesTable("repaint");
     }
     log("repaint idle=" + std::to_string(s_.SolverIdle()) +
@@ -181,6 +184,7 @@ class RecordingHost : public ControlHost {
     observe(s_, s_.metrics.FourPegs, from, fromSlot, to, toSlot, disk);
     log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
+  bool hearsEachDirectMove() override { return hearsDirectMoves; }
   void pump() override {
     ++pumps;
     log("pump");
