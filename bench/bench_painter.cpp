@@ -62,12 +62,12 @@ void BM_FullRepaint(benchmark::State& state) {
 void BM_AnimationFrame(benchmark::State& state) {
   Board b(static_cast<int>(state.range(0)));
   const BoardGeometry g(b.s.metrics);
-  const int q = static_cast<int>(g.pegCentre(1));
-  int x = q;
+  const int a = static_cast<int>(g.pegCentre(1)), c = static_cast<int>(g.pegCentre(3));
+  int x = a;
   for (auto _ : state) {
     b.painter.DrawFrame(b.s, g, 3, 1, x, b.top);
     b.painter.presentTo(b.screen);
-    x = x == 3 * q ? q : x + 1;
+    x = x == c ? a : x + 1;
     benchmark::DoNotOptimize(b.screenImage.constBits());
   }
 }
