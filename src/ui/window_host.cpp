@@ -132,11 +132,10 @@ void WindowHost::pumpNow() {
   nextClockLook_ = s_.game.MoveCount + pumpStride();
   if (pumpInterval_.count() > 0 && !pumpDue_ && std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
   pumpDue_ = false;
-  showPendingLabels();
+  showPendingLabels();  // before the hook, which may read them
   if (pumpHook_) pumpHook_();
   showDirect();
-  column_.moveListBox().sync();
-  describeBoard(&board_, s_);
+  showState();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   lastPump_ = std::chrono::steady_clock::now();
 }

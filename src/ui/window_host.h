@@ -26,7 +26,7 @@ class SettingsColumn;
 // A run calls it directly (the class is final), so the per-move calls below
 // stay inline. During a run it holds back what a person could not see anyway
 // until the next message pass: label texts, and the direct playback's
-// drawing (the board view keeps the slots it must redraw).
+// drawing (the board view works out then what changed).
 class WindowHost final : public ControlHost {
  public:
   WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
