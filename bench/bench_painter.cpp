@@ -1,8 +1,8 @@
 // The board painter at the stock size: a full repaint and an animation frame
 // (which redraws the whole board as well), each with the copy of the whole
 // back buffer to the screen.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 #include "core/board_geometry.h"
 #include "core/board_metrics.h"

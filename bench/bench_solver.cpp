@@ -30,8 +30,8 @@ void BM_SolveRun(benchmark::State& state) {
   }
   if (static_cast<double>(s.game.MoveCount) != s.game.MinMoves) state.SkipWithError("run incomplete");
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["ns/move"] = benchmark::Counter(static_cast<double>(moves),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/move"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_SolveRun)

@@ -5,11 +5,11 @@
 // server for it).
 #include <benchmark/benchmark.h>
 
-#include <QAccessible>
-#include <QApplication>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -146,7 +146,9 @@ void BM_FastRun(benchmark::State& state) {
   state.counters["ratio"] = benchmark::Counter(m / bare.wall, benchmark::Counter::kIsRate);
   // The same by processor time: the run's own thread against the bare recursion's.
   state.counters["cpu_ratio"] = m / runCpu / bare.cpu;
-  if (reader) state.counters["reader_events"] = static_cast<double>(ScreenReader::events) / static_cast<double>(state.iterations());
+  if (reader)
+    state.counters["reader_events"] =
+        static_cast<double>(ScreenReader::events) / static_cast<double>(state.iterations());
 }
 // args: disks, list on, a screen reader listening (accessibility active)
 BENCHMARK(BM_FastRun)

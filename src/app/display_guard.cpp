@@ -60,8 +60,7 @@ bool triesX(std::string_view platform) {
 
 std::string platformFailureLine(const char* platform, const char* display) {
   const std::string_view name = platform ? platform : "";
-  if (!triesX(name))
-    return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
+  if (!triesX(name)) return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
   if (!display || !*display) return "Не удаётся открыть дисплей: переменная DISPLAY не задана.";
   return "Не удаётся открыть дисплей \"" + std::string(display) + "\".";
 }

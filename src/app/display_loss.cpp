@@ -1,12 +1,12 @@
 #include "app/display_loss.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <xcb/xcb.h>
 
 // Last: Xlib's macros (Bool, Status, None, ...) would clash with Qt's headers.
 #include <X11/Xlib.h>

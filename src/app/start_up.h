@@ -7,7 +7,7 @@ namespace hanoi {
 
 // Points in the start-up where a test driver may look in or act; main sets none.
 struct StartUpHooks {
-  std::function<void()> applicationMade;           // the application object exists, the window not yet
+  std::function<void()> applicationMade;            // the application object exists, the window not yet
   std::function<void(QWidget& window)> windowMade;  // the window and its watchers exist; the loop has not run
   std::function<void(QWidget& window)> loopEnded;   // the event loop has ended; the window still exists
 };

@@ -1,5 +1,6 @@
 #include "app/window_centring.h"
 
+#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <thread>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace hanoi {
 
@@ -29,7 +29,8 @@ std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_a
   std::vector<std::uint32_t> values;
   // An error (the window is gone) comes back here, not among Qt's events.
   xcb_generic_error_t* error = nullptr;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, maxValues), &error);
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, maxValues), &error);
   std::free(error);
   if (reply == nullptr) return values;
   if (reply->type == type && reply->format == 32) {
@@ -90,7 +91,8 @@ bool WindowCentring::managerTakesRequest(unsigned root) const {
 
 std::optional<QMargins> WindowCentring::askFrameExtents() {
   xcb_connection_t* c = x11Connection();
-  if (c == nullptr || atoms_[RequestFrameExtents] == 0 || !window_ || window_->internalWinId() == 0) return std::nullopt;
+  if (c == nullptr || atoms_[RequestFrameExtents] == 0 || !window_ || window_->internalWinId() == 0)
+    return std::nullopt;
   const auto window = static_cast<xcb_window_t>(window_->internalWinId());
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
   if (tree == nullptr) return std::nullopt;
@@ -122,10 +124,9 @@ std::optional<QMargins> WindowCentring::netFrameExtents() const {
   xcb_connection_t* c = x11Connection();
   if (c == nullptr || atoms_[FrameExtents] == 0 || !window_ || window_->internalWinId() == 0) return std::nullopt;
   // left, right, top, bottom; anything else is not a frame we can trust
-  const auto v = property32(c, static_cast<xcb_window_t>(window_->internalWinId()), atoms_[FrameExtents],
-                            XCB_ATOM_CARDINAL, 4);
-  if (v.size() != 4 || !std::all_of(v.begin(), v.end(), [](std::uint32_t e) { return e <= 1000; }))
-    return std::nullopt;
+  const auto v =
+      property32(c, static_cast<xcb_window_t>(window_->internalWinId()), atoms_[FrameExtents], XCB_ATOM_CARDINAL, 4);
+  if (v.size() != 4 || !std::all_of(v.begin(), v.end(), [](std::uint32_t e) { return e <= 1000; })) return std::nullopt;
   return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 

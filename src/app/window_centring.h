@@ -65,7 +65,7 @@ class WindowCentring : public QObject, public QAbstractNativeEventFilter {
   QTimer settle_;
   bool done_ = false;
   std::array<unsigned, AtomCount> atoms_{};  // all 0 off X11
-  std::optional<QMargins> announced_;          // the manager's answer before the show
+  std::optional<QMargins> announced_;        // the manager's answer before the show
 };
 
 }  // namespace hanoi

@@ -1,7 +1,7 @@
 #include "app/window_loss_watch.h"
 
-#include <QCoreApplication>
 #include <xcb/xcb.h>
+#include <QCoreApplication>
 
 #include "app/close_to_end.h"
 
@@ -24,7 +24,8 @@ bool WindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   lost_ = true;
   // Close outside the platform's event dispatch, as a close request would.
   QWidget* window = window_;
-  QMetaObject::invokeMethod(window, [window] { closeToEnd(window); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      window, [window] { closeToEnd(window); }, Qt::QueuedConnection);
   return false;
 }
 

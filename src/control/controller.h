@@ -25,7 +25,9 @@ class Controller {
 
   // The reset button, and the first showing of the window. During a run it
   // only stops the run.
-  void reset() { resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); }); }
+  void reset() {
+    resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
+  }
 
   // A press of any mouse button on the board at x. A run relies on the board
   // being its own until it has unwound, so presses during one do nothing.

@@ -4,8 +4,8 @@
 
 namespace hanoi {
 
-inline constexpr int kPegRows = 4;          // pegs 1..4
-inline constexpr int kPegSlots = 38;        // slot 0 = count, slots 1..37 = disks
+inline constexpr int kPegRows = 4;    // pegs 1..4
+inline constexpr int kPegSlots = 38;  // slot 0 = count, slots 1..37 = disks
 inline constexpr int kMinDisks = 3;
 inline constexpr int kMaxDisks = 36;
 inline constexpr int kDefaultDisks = 5;
@@ -13,20 +13,20 @@ inline constexpr int kDefaultDisks = 5;
 inline constexpr int kMinDelay = 0;
 inline constexpr int kMaxDelay = 20;
 inline constexpr int kDefaultDelay = 2;
-inline constexpr int kPauseUnitMs = 20;     // pause per direct move = 20 ms x delay factor
+inline constexpr int kPauseUnitMs = 20;        // pause per direct move = 20 ms x delay factor
 inline constexpr int kLabelEveryMoves = 1000;  // label cadence of a fast direct run
-inline constexpr int kListDiskLimit = 18;   // three-peg runs above this list nothing
+inline constexpr int kListDiskLimit = 18;      // three-peg runs above this list nothing
 
-inline constexpr int kBaseOffset = 120;     // board bottom up to the base platform's top edge
-inline constexpr int kStartDiskHeight = 18; // also the largest disk height
+inline constexpr int kBaseOffset = 120;        // board bottom up to the base platform's top edge
+inline constexpr int kStartDiskHeight = 18;    // also the largest disk height
 inline constexpr int kDiskHeightReserve = 40;  // pixels above the tallest tower
-inline constexpr int kPegOverhang = 10;     // peg top above the highest slot
+inline constexpr int kPegOverhang = 10;        // peg top above the highest slot
 inline constexpr int kBaseHeight = 20;
-inline constexpr int kBaseCorner = 20;      // ellipse of the base's rounded corners
-inline constexpr int kClearBottom = 69;     // a full repaint clears down to H - 69
-inline constexpr int kLetterDx = 7;         // letter cell left of the peg centre
-inline constexpr int kLetterDy = 95;        // letter cell top, up from the bottom
-inline constexpr int kPegHalfLeft = 4;      // peg shaft: centre - 4 .. centre + 4
+inline constexpr int kBaseCorner = 20;   // ellipse of the base's rounded corners
+inline constexpr int kClearBottom = 69;  // a full repaint clears down to H - 69
+inline constexpr int kLetterDx = 7;      // letter cell left of the peg centre
+inline constexpr int kLetterDy = 95;     // letter cell top, up from the bottom
+inline constexpr int kPegHalfLeft = 4;   // peg shaft: centre - 4 .. centre + 4
 inline constexpr int kEraserHeight = 19;
 inline constexpr int kLetterPointSize = 16;
 inline constexpr const char* kBoardFont = "Verdana";

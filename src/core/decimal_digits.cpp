@@ -20,8 +20,8 @@ constexpr int kMaxExactDigits = 767;
 // std::to_chars is exact and, unlike printf, ignores the locale.
 DecimalDigits printDigits(double magnitude, int count) {
   std::array<char, kMaxExactDigits + 16> buf;
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                 std::chars_format::scientific, count - 1);
+  const auto res =
+      std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, count - 1);
   // d.ddd...e[+-]XX, or de[+-]XX for a single digit
   DecimalDigits d;
   const char* p = buf.data();

@@ -32,8 +32,8 @@ void choosePeg(PuzzleState& s, BoardHost& host, int hit) {
 
   // A reset or a run may have emptied the source since it was chosen; taking
   // from it is refused like any other illegal move.
-  const bool legal = g.count(source) > 0 &&
-                     (g.count(target) == 0 || (g.top(source) > g.top(target) && source != target));
+  const bool legal =
+      g.count(source) > 0 && (g.count(target) == 0 || (g.top(source) > g.top(target) && source != target));
   if (legal) {
     moveTopDisk(g, source, target, VacatedSlot::Clear);
     host.moveList().appendMade(g.MoveCount + 1, source, target);

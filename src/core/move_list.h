@@ -21,12 +21,10 @@ std::string entryText(const ListEntry& e);
 class MoveList {
  public:
   void appendMade(std::int64_t step, int from, int to) {
-    entries_.push_back({ListEntry::Kind::Made, static_cast<std::uint8_t>(from),
-                        static_cast<std::uint8_t>(to), step});
+    entries_.push_back({ListEntry::Kind::Made, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), step});
   }
   void appendRefused(int from, int to) {
-    entries_.push_back({ListEntry::Kind::Refused, static_cast<std::uint8_t>(from),
-                        static_cast<std::uint8_t>(to), 0});
+    entries_.push_back({ListEntry::Kind::Refused, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0});
   }
   void appendTooMany() { entries_.push_back({ListEntry::Kind::TooMany, 0, 0, 0}); }
   void clear() {

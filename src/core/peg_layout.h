@@ -5,11 +5,11 @@ namespace hanoi {
 
 // The constants of the three-peg and the four-peg board.
 struct PegLayout {
-  int pegs;          // pegs in play: 1..pegs
-  int spacingDiv;    // q = board width / spacingDiv
-  int w0;            // disk width base; also the click-zone half-width
-  int insetDiv;      // base platform inset = q / insetDiv
-  int eraserWidth;   // width of the layout's eraser strip (2 * w0 + 2)
+  int pegs;         // pegs in play: 1..pegs
+  int spacingDiv;   // q = board width / spacingDiv
+  int w0;           // disk width base; also the click-zone half-width
+  int insetDiv;     // base platform inset = q / insetDiv
+  int eraserWidth;  // width of the layout's eraser strip (2 * w0 + 2)
 
   constexpr int spacing(int boardWidth) const { return boardWidth / spacingDiv; }
   constexpr int inset(int boardWidth) const { return spacing(boardWidth) / insetDiv; }

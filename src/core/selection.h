@@ -7,7 +7,7 @@ namespace hanoi {
 // chosen last in each role (a click outside every peg's zone reuses them).
 // Neither a reset nor a solve run touches it.
 struct Selection {
-  bool PegSelected = false;  // between the first and the second click
+  bool PegSelected = false;    // between the first and the second click
   std::int32_t SourcePeg = 0;  // 0 until a peg was first chosen in this role
   std::int32_t TargetPeg = 0;
 };

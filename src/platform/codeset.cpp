@@ -15,9 +15,12 @@ namespace {
 size_t utf8CharLength(const char* p, size_t left) {
   const auto lead = static_cast<unsigned char>(*p);
   size_t want = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) want = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) want = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) want = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    want = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    want = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    want = 4;
   size_t n = 1;
   while (n < want && n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
   return n;

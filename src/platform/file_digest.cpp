@@ -31,7 +31,7 @@ std::uint64_t digestOf(std::string_view bytes) {
 std::optional<std::uint64_t> fileDigest(int dir, const char* name, const FileStamp& stamp, std::uint64_t& bytesRead) {
   const Fd fd(openRetrying(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) return std::nullopt;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !stamp.sameFile(st) || st.st_size != stamp.size)
     return std::nullopt;
   // One byte more than expected shows a file that grew meanwhile.

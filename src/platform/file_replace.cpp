@@ -75,7 +75,7 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
   if (!dir.valid()) return createFailure(errno);
   if (base.empty() || base == "." || base == "..") return createFailure(EISDIR);
 
-  struct stat found{};
+  struct stat found {};
   const bool exists = ::fstatat(dir.get(), base.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) return createFailure(errno);
   if (exists && !S_ISREG(found.st_mode)) return refuseKind(found.st_mode);

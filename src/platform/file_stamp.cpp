@@ -7,9 +7,7 @@
 
 namespace hanoi {
 
-FileStamp FileStamp::of(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
+FileStamp FileStamp::of(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
 
 std::chrono::nanoseconds FileStamp::tick() const {
   using std::chrono::nanoseconds;
@@ -24,8 +22,9 @@ std::chrono::nanoseconds FileStamp::tick() const {
 }
 
 bool FileStamp::settledBy(std::chrono::system_clock::time_point now) const {
-  const auto time = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::seconds(changed.tv_sec) + std::chrono::nanoseconds(changed.tv_nsec)));
+  const auto time =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(changed.tv_sec) + std::chrono::nanoseconds(changed.tv_nsec)));
   return time + tick() <= now;
 }
 
@@ -36,13 +35,13 @@ bool operator==(const FileStamp& a, const FileStamp& b) {
 }
 
 std::optional<FileStamp> regularFileStamp(int dir, const char* name) {
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return FileStamp::of(st);
 }
 
 std::optional<FileStamp> openFileStamp(int fd) {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) return std::nullopt;
   return FileStamp::of(st);
 }

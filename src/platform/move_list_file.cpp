@@ -49,10 +49,14 @@ std::string systemReason(int err) {
 // The reasons the system has no text of its own for.
 std::string reasonText(const ReplaceOutcome& outcome) {
   switch (outcome.cause) {
-    case ReplaceCause::LockedByOther: return kLockedReason;
-    case ReplaceCause::SymbolicLink: return kLinkReason;
-    case ReplaceCause::NotRegularFile: return kNotRegularReason;
-    case ReplaceCause::System: break;
+    case ReplaceCause::LockedByOther:
+      return kLockedReason;
+    case ReplaceCause::SymbolicLink:
+      return kLinkReason;
+    case ReplaceCause::NotRegularFile:
+      return kNotRegularReason;
+    case ReplaceCause::System:
+      break;
   }
   return systemReason(outcome.err);
 }
@@ -69,8 +73,7 @@ std::string fullPath(const std::string& fileName) {
 }
 
 std::string failureMessage(ReplaceFailure what, const std::string& fileName, const std::string& reason) {
-  return std::string(what == ReplaceFailure::Write ? kWriteHead : kCreateHead) + fullPath(fileName) + "\".\n" +
-         reason;
+  return std::string(what == ReplaceFailure::Write ? kWriteHead : kCreateHead) + fullPath(fileName) + "\".\n" + reason;
 }
 
 }  // namespace

@@ -26,8 +26,12 @@ std::string MoveListSaver::save(const std::string& codeset) {
     ++writes_;
     bytesWritten_ += bytes.size();
     if (result.written) {
-      last_ = Record{list_.generation(), list_.size(), codeset, digestOf(bytes),
-                     Seen{*result.written, result.written->settledBy(now)}, seeFolder(now)};
+      last_ = Record{list_.generation(),
+                     list_.size(),
+                     codeset,
+                     digestOf(bytes),
+                     Seen{*result.written, result.written->settledBy(now)},
+                     seeFolder(now)};
     }
     return {};
   } catch (...) {
@@ -39,8 +43,7 @@ std::string MoveListSaver::save(const std::string& codeset) {
 }
 
 bool MoveListSaver::fileAsLeft(const std::string& codeset, std::chrono::system_clock::time_point now) {
-  if (!last_ || last_->generation != list_.generation() || last_->size != list_.size() ||
-      last_->codeset != codeset)
+  if (!last_ || last_->generation != list_.generation() || last_->size != list_.size() || last_->codeset != codeset)
     return false;
   const auto stamp = regularFileStamp(AT_FDCWD, fileName_.c_str());
   if (!stamp || *stamp != last_->file.stamp) return false;
@@ -66,7 +69,7 @@ void MoveListSaver::clearLeftoversIfFolderChanged(std::chrono::system_clock::tim
 }
 
 std::optional<MoveListSaver::Seen> MoveListSaver::seeFolder(std::chrono::system_clock::time_point now) const {
-  struct stat st{};
+  struct stat st {};
   if (::stat(splitPath(fileName_).folder.c_str(), &st) != 0) return std::nullopt;
   const FileStamp stamp = FileStamp::of(st);
   return Seen{stamp, stamp.settledBy(now)};

@@ -45,17 +45,17 @@ int lockNow(int fd) {
 // look is made without following a link, and the name is checked once more
 // after the lock was taken, so only the file that was judged goes.
 void removeIfLeftover(int dir, const char* name) {
-  struct stat seen{};
+  struct stat seen {};
   if (::fstatat(dir, name, &seen, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (!S_ISREG(seen.st_mode) || seen.st_nlink != 1 || seen.st_uid != ::geteuid()) return;
   const Fd fd(openRetrying(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) return;
-  struct stat opened{};
+  struct stat opened {};
   if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) return;
   // Held: its writer is still at work. Refused otherwise: no locks here, so
   // there is no telling.
   if (lockNow(fd.get()) != 0) return;
-  struct stat again{};
+  struct stat again {};
   if (::fstatat(dir, name, &again, AT_SYMLINK_NOFOLLOW) != 0 || again.st_dev != seen.st_dev ||
       again.st_ino != seen.st_ino)
     return;
@@ -151,7 +151,8 @@ int TempFile::createNamed(mode_t mode) {
 }
 
 bool TempFile::stillNamed(const std::string& name) const {
-  struct stat mine{}, named{};
+  struct stat mine {
+  }, named{};
   return ::fstat(fd_.get(), &mine) == 0 && ::fstatat(dir_, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
          mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }

@@ -46,7 +46,8 @@ const QString& letterOf(int peg) {
 unsigned DiskColor(int disk, int colorStep) {
   // Low 8 bits of the product: its value mod 256 for the non-negative
   // products of real disks.
-  const auto p = static_cast<unsigned>(static_cast<unsigned long long>(static_cast<long long>(disk) * colorStep) & 0xFFu);
+  const auto p =
+      static_cast<unsigned>(static_cast<unsigned long long>(static_cast<long long>(disk) * colorStep) & 0xFFu);
   return ((255u - p) << 16) | ((255u - p) << 8) | p;
 }
 
@@ -65,8 +66,8 @@ void BoardPainter::DrawFrame(const PuzzleState& s, const BoardGeometry& g, int p
   drawBoard(s, g, true, peg, slot, x, h);
 }
 
-void BoardPainter::drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg,
-                             int movingSlot, int x, int h) {
+void BoardPainter::drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg, int movingSlot,
+                             int x, int h) {
   const PegLayout& layout = g.layout();
   const Game& game = s.game;
   const Selection& sel = s.selection;

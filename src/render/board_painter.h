@@ -44,8 +44,7 @@ class BoardPainter {
   int height() const { return back_.height(); }
 
  private:
-  void drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg, int movingSlot, int x,
-                 int h);
+  void drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg, int movingSlot, int x, int h);
   QImage back_, strip3_, strip4_;
   Canvas canvas_;
 };

@@ -65,22 +65,16 @@ bool cut(long long& lo, long long& hi, long long min, long long max) {
 Canvas::Canvas(QImage* image, int dpi, unsigned textColor)
     : image_(image), dpi_(dpi > 0 ? dpi : 96), textColor_(textColor & 0xFFFFFFu) {}
 
-void Canvas::setPenColor(unsigned rgb) {
-  penColor_ = rgb & 0xFFFFFFu;
-}
+void Canvas::setPenColor(unsigned rgb) { penColor_ = rgb & 0xFFFFFFu; }
 
-void Canvas::setPenWidth(int width) {
-  penWidth_ = width;
-}
+void Canvas::setPenWidth(int width) { penWidth_ = width; }
 
 void Canvas::setBrushColor(unsigned rgb) {
   brushColor_ = rgb & 0xFFFFFFu;
   brushClear_ = false;
 }
 
-void Canvas::setBrushClear() {
-  brushClear_ = true;
-}
+void Canvas::setBrushClear() { brushClear_ = true; }
 
 void Canvas::setFont(const QString& family, int pointSize) {
   const int px = std::max(1, static_cast<int>(std::lround(pointSize * static_cast<double>(dpi_) / 72.0)));
@@ -95,9 +89,7 @@ void Canvas::setFont(const QString& family, int pointSize) {
   fontKey_ = font_.key();
 }
 
-void Canvas::setClip(const QRect& clip) {
-  clip_ = clip.normalized();
-}
+void Canvas::setClip(const QRect& clip) { clip_ = clip.normalized(); }
 
 bool Canvas::ready() {
   if (image_ == nullptr || image_->isNull()) return false;
@@ -149,8 +141,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   for (long long k = -(w - 1) / 2; k <= w / 2; ++k) frame(l - k, t - k, r + k, b + k, pen);
 }
 
-void Canvas::paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew,
-                            int eh) const {
+void Canvas::paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh) const {
   QPainter p(&target);
   if (clip != target.rect()) p.setClipRect(clip);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -299,7 +290,9 @@ void Canvas::textOut(int x, int y, const QString& text) {
   if (dst.isEmpty()) return;
   const auto stride = static_cast<std::size_t>(image_->bytesPerLine());
   uchar* bits = image_->bits();
-  const auto row = [&](int yy) { return reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(yy) * stride); };
+  const auto row = [&](int yy) {
+    return reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(yy) * stride);
+  };
   const std::uint32_t bg = row(dst.top())[dst.left()];
   for (int yy = dst.top(); yy <= dst.bottom(); ++yy) {
     const std::uint32_t* r = row(yy);

@@ -95,8 +95,7 @@ class Canvas {
   void fill(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
   void frame(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
   void copyFrom(const QImage& src, const QRect& from, int toX, int toY);
-  void paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew,
-                      int eh) const;
+  void paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh) const;
   void paintText(QImage& target, const QRect& clip, int x, int y, const QString& text) const;
   const ShapeEntry& shapeFor(int w, int h, int ew, int eh);
   QRect textBox(const QString& text);

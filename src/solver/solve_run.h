@@ -76,9 +76,12 @@ class SolveRun {
   template <Play P>
   [[gnu::always_inline]] void tower(int from, int to, int via, int count) {
     switch (count) {
-      case 1: return smallTower<P, 1>(from, to, via);
-      case 2: return smallTower<P, 2>(from, to, via);
-      case 3: return smallTower<P, 3>(from, to, via);
+      case 1:
+        return smallTower<P, 1>(from, to, via);
+      case 2:
+        return smallTower<P, 2>(from, to, via);
+      case 3:
+        return smallTower<P, 3>(from, to, via);
       default:
         if (count > 3) MoveTower3<P>(from, to, via, count);
     }

@@ -9,8 +9,7 @@ namespace hanoi {
 bool describeBoard(QWidget* board, const PuzzleState& s) {
   static const QString name = QStringLiteral("Доска");
   if (board->accessibleName() != name) board->setAccessibleName(name);
-  const QString text =
-      QString::fromStdString(boardDescription(s.game, s.selection, s.metrics.layout().pegs));
+  const QString text = QString::fromStdString(boardDescription(s.game, s.selection, s.metrics.layout().pegs));
   if (board->accessibleDescription() == text) return false;
   board->setAccessibleDescription(text);
   return true;

@@ -11,9 +11,7 @@
 namespace hanoi {
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent),
-      screen_(kStockBoardWidth, kStockBoardHeight, QImage::Format_RGB32),
-      canvas_(&screen_) {
+    : QWidget(parent), screen_(kStockBoardWidth, kStockBoardHeight, QImage::Format_RGB32), canvas_(&screen_) {
   screen_.fill(Qt::white);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
   setFocusPolicy(Qt::TabFocus);

@@ -50,9 +50,9 @@ class MainWindow final : public QWidget {
 
   PuzzleState state_;
   MoveList list_;
-  QWidget* rootPanel_;         // p1
-  BoardView* boardView_;       // PB1
-  SettingsColumn* column_;     // Panel1
+  QWidget* rootPanel_;      // p1
+  BoardView* boardView_;    // PB1
+  SettingsColumn* column_;  // Panel1
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<Controller<WindowHost>> controller_;
   bool activated_ = false;

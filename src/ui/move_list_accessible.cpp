@@ -84,8 +84,8 @@ class MoveListAccessible : public QAccessibleWidget, public QAccessibleTableInte
   explicit MoveListAccessible(MoveListBox* box) : QAccessibleWidget(box, QAccessible::List) {
     connections_[0] = QObject::connect(box, &MoveListBox::synced, box,
                                        [this](int previous, bool restarted) { synced(previous, restarted); });
-    connections_[1] = QObject::connect(box, &MoveListBox::currentRowChanged, box,
-                                       [this](int row) { currentRowChanged(row); });
+    connections_[1] =
+        QObject::connect(box, &MoveListBox::currentRowChanged, box, [this](int row) { currentRowChanged(row); });
   }
   ~MoveListAccessible() override {
     for (const auto& c : connections_) QObject::disconnect(c);

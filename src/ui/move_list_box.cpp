@@ -91,9 +91,7 @@ void MoveListBox::paintEvent(QPaintEvent*) {
     const bool selected = row == current_;
     if (selected) p.fillRect(r, pal.highlight());
     p.setPen(selected ? pal.highlightedText().color() : pal.text().color());
-    if (static_cast<std::size_t>(row) < list_.size())
-      p.drawText(r.adjusted(kTextIndent, 0, 0, 0), rowText(row),
-                 opt);
+    if (static_cast<std::size_t>(row) < list_.size()) p.drawText(r.adjusted(kTextIndent, 0, 0, 0), rowText(row), opt);
     if (selected && hasFocus()) {
       p.setPen(QPen(pal.text().color(), 1, Qt::DotLine));
       p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -135,8 +133,7 @@ void MoveListBox::selectByKey(int row) {
 int MoveListBox::findByPrefix(const QString& prefix, int from) const {
   for (int i = 0; i < shown_; ++i) {
     const int row = (from + i) % shown_;
-    if (rowText(row).startsWith(prefix, Qt::CaseInsensitive))
-      return row;
+    if (rowText(row).startsWith(prefix, Qt::CaseInsensitive)) return row;
   }
   return -1;
 }
@@ -145,13 +142,26 @@ void MoveListBox::keyPressEvent(QKeyEvent* event) {
   const int page = std::max(1, visibleRows() - 1);
   const int cur = current_;
   switch (event->key()) {
-    case Qt::Key_Up: selectByKey(cur < 0 ? 0 : cur - 1); return;
-    case Qt::Key_Down: selectByKey(cur < 0 ? 0 : cur + 1); return;
-    case Qt::Key_PageUp: selectByKey(cur < 0 ? 0 : cur - page); return;
-    case Qt::Key_PageDown: selectByKey(cur < 0 ? 0 : cur + page); return;
-    case Qt::Key_Home: selectByKey(0); return;
-    case Qt::Key_End: selectByKey(shown_ - 1); return;
-    default: break;
+    case Qt::Key_Up:
+      selectByKey(cur < 0 ? 0 : cur - 1);
+      return;
+    case Qt::Key_Down:
+      selectByKey(cur < 0 ? 0 : cur + 1);
+      return;
+    case Qt::Key_PageUp:
+      selectByKey(cur < 0 ? 0 : cur - page);
+      return;
+    case Qt::Key_PageDown:
+      selectByKey(cur < 0 ? 0 : cur + page);
+      return;
+    case Qt::Key_Home:
+      selectByKey(0);
+      return;
+    case Qt::Key_End:
+      selectByKey(shown_ - 1);
+      return;
+    default:
+      break;
   }
   const QString typed = event->text();
   if (typed.size() == 1 && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

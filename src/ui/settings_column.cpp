@@ -100,8 +100,9 @@ void SettingsColumn::build(const MoveList& list) {
     pal.setColor(QPalette::Base, face);
     hintMemo_->setPalette(pal);
   }
-  hintMemo_->setPlainText(QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \n"
-                                         "выходного а затем на \nмишень колонка."));
+  hintMemo_->setPlainText(
+      QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \n"
+                     "выходного а затем на \nмишень колонка."));
   solveButton_ = new QPushButton(QStringLiteral("Решение"), p);
   solveButton_->setGeometry(32, 331, 121, 25);
   delayCaption_ = label(p, {16, 375}, QStringLiteral("Коэффициент задержки"));
@@ -149,21 +150,18 @@ void SettingsColumn::build(const MoveList& list) {
     });
 
   // Tab order: the spin buttons take no focus, and Tab reaches only the chosen radio button.
-  QWidget* order[] = {solveButton_,   showListCheck_, animateCheck_, threePegsRadio_, fourPegsRadio_,
-                      resetButton_,   diskCountEdit_, delayEdit_,    hintMemo_,       moveListBox_};
+  QWidget* order[] = {solveButton_, showListCheck_, animateCheck_, threePegsRadio_, fourPegsRadio_,
+                      resetButton_, diskCountEdit_, delayEdit_,    hintMemo_,       moveListBox_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   const std::pair<QWidget*, const char*> names[] = {
-      {settingsPanel_, "Panel2"},   {stepsLabel_, "p2L5"},        {diskCountCaption_, "L1"},
-      {listPanel_, "Panel3"},       {listMargin_, "Panel4"},      {moveListBox_, "lb2"},
-      {moveListCaption_, "L3"},     {showListCheck_, "c12"},      {timeLabel_, "L4"},
-      {stepsCaption_, "L5"},        {timeCaption_, "L6"},         {minStepsCaption_, "L2"},
-      {minStepsLabel_, "L7"},       {percentCaption_, "Anteil"},  {percentLabel_, "L9"},
-      {settingsCaption_, "L8"},     {delayCaption_, "L10"},       {animateCheck_, "CB1"},
-      {threePegsRadio_, "R1"},      {fourPegsRadio_, "R2"},       {pegCountCaption_, "L12"},
-      {resetButton_, "Button1"},    {solveButton_, "Button2"},    {diskCountSpin_, "UpDown1"},
-      {diskCountEdit_, "Edit1"},    {delayEdit_, "Edit2"},        {delaySpin_, "UpDown2"},
-      {hintMemo_, "Memo1"},
+      {settingsPanel_, "Panel2"}, {stepsLabel_, "p2L5"},       {diskCountCaption_, "L1"}, {listPanel_, "Panel3"},
+      {listMargin_, "Panel4"},    {moveListBox_, "lb2"},       {moveListCaption_, "L3"},  {showListCheck_, "c12"},
+      {timeLabel_, "L4"},         {stepsCaption_, "L5"},       {timeCaption_, "L6"},      {minStepsCaption_, "L2"},
+      {minStepsLabel_, "L7"},     {percentCaption_, "Anteil"}, {percentLabel_, "L9"},     {settingsCaption_, "L8"},
+      {delayCaption_, "L10"},     {animateCheck_, "CB1"},      {threePegsRadio_, "R1"},   {fourPegsRadio_, "R2"},
+      {pegCountCaption_, "L12"},  {resetButton_, "Button1"},   {solveButton_, "Button2"}, {diskCountSpin_, "UpDown1"},
+      {diskCountEdit_, "Edit1"},  {delayEdit_, "Edit2"},       {delaySpin_, "UpDown2"},   {hintMemo_, "Memo1"},
   };
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
@@ -182,10 +180,14 @@ bool SettingsColumn::showList() const { return showListCheck_->isChecked(); }
 
 ValueLabel* SettingsColumn::valueLabel(StatLabel which) const {
   switch (which) {
-    case StatLabel::MinSteps: return minStepsLabel_;
-    case StatLabel::Steps: return stepsLabel_;
-    case StatLabel::Time: return timeLabel_;
-    case StatLabel::Percent: return percentLabel_;
+    case StatLabel::MinSteps:
+      return minStepsLabel_;
+    case StatLabel::Steps:
+      return stepsLabel_;
+    case StatLabel::Time:
+      return timeLabel_;
+    case StatLabel::Percent:
+      return percentLabel_;
   }
   return minStepsLabel_;
 }

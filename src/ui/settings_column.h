@@ -62,13 +62,13 @@ class SettingsColumn : public QWidget {
   QRadioButton* threePegsRadio_;  // R1
   QRadioButton* fourPegsRadio_;   // R2
   QLabel* minStepsCaption_;       // L2
-  ValueLabel* minStepsLabel_ ;         // L7
+  ValueLabel* minStepsLabel_;     // L7
   QLabel* stepsCaption_;          // L5
-  ValueLabel* stepsLabel_ ;            // p2L5
+  ValueLabel* stepsLabel_;        // p2L5
   QLabel* timeCaption_;           // L6
-  ValueLabel* timeLabel_ ;             // L4
+  ValueLabel* timeLabel_;         // L4
   QLabel* percentCaption_;        // Anteil
-  ValueLabel* percentLabel_ ;          // L9
+  ValueLabel* percentLabel_;      // L9
   QPushButton* resetButton_;      // Button1
   QPlainTextEdit* hintMemo_;      // Memo1
   QPushButton* solveButton_;      // Button2

@@ -20,8 +20,7 @@ namespace {
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-WindowHost::WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board,
-                       QWidget& window)
+WindowHost::WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window)
     : s_(s), column_(column), board_(board), window_(&window), list_(list) {}
 
 WindowHost::~WindowHost() = default;

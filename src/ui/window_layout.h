@@ -6,10 +6,10 @@ namespace hanoi {
 inline constexpr const char* kAppTitle = "Ханойская башня";
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 684;
-inline constexpr int kPanelWidth = 193;   // settings column; the board starts here
+inline constexpr int kPanelWidth = 193;  // settings column; the board starts here
 inline constexpr int kSettingsPanelHeight = 480;
-inline constexpr int kListMargin = 12;    // Panel4, left of the move list
-inline constexpr int kListHeight = 196;   // before the cut to whole entries
+inline constexpr int kListMargin = 12;   // Panel4, left of the move list
+inline constexpr int kListHeight = 196;  // before the cut to whole entries
 inline constexpr const char* kUiFont = "Verdana";
 inline constexpr int kUiFontPixels = 12;
 inline constexpr unsigned kPanelColor = 0xF0F0F0;

@@ -3,8 +3,8 @@
 // the platform's start); every other message passes on untouched.
 #include "app/display_loss.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 #include <thread>
 #include <vector>
 
@@ -70,7 +70,10 @@ class DisplayLossReportTest : public ::testing::Test {
   }
   void TearDown() override {
     qInstallMessageHandler(before_);
-    if (hadDisplay_) qputenv("DISPLAY", display_); else qunsetenv("DISPLAY");
+    if (hadDisplay_)
+      qputenv("DISPLAY", display_);
+    else
+      qunsetenv("DISPLAY");
   }
   QtMessageHandler before_ = nullptr;
   QByteArray display_;

@@ -2,6 +2,7 @@
 // and standard buttons.
 #include "app/platform_texts.h"
 
+#include <gtest/gtest.h>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/test_app.h"
@@ -35,8 +35,8 @@ QString cancelButton() {
   return box.button(QDialogButtonBox::Cancel)->text();
 }
 
-const QStringList kEnglishMenu = {QStringLiteral("&Undo"),  QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),
-                                  QStringLiteral("&Copy"),  QStringLiteral("&Paste"), QStringLiteral("Delete"),
+const QStringList kEnglishMenu = {QStringLiteral("&Undo"),     QStringLiteral("&Redo"),  QStringLiteral("Cu&t"),
+                                  QStringLiteral("&Copy"),     QStringLiteral("&Paste"), QStringLiteral("Delete"),
                                   QStringLiteral("Select All")};
 
 class PlatformTexts : public ::testing::Test {

@@ -3,10 +3,10 @@
 // same signal twice ends the process at once.
 #include "app/termination_signals.h"
 
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/test_app.h"
 

@@ -77,7 +77,8 @@ TEST(SelectListEntry, SavesTheWholeListIdleAndTheEntriesSoFarDuringARun) {
   const std::vector<std::string> all = p.listTexts();
   ASSERT_EQ(all.size(), 15u);  // a save does not stop the run
   EXPECT_GE(p.host.movesAtFire, 6u);
-  EXPECT_EQ(p.host.saves[1], std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(p.host.movesAtFire)));
+  EXPECT_EQ(p.host.saves[1],
+            std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(p.host.movesAtFire)));
   EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }
 

@@ -243,7 +243,7 @@ class PegDLeftBehind : public ManualPlay {
  protected:
   void SetUp() override {
     start(true);
-    move(1, 4);  // disk 5 on D; TargetPeg = 4
+    move(1, 4);                 // disk 5 on D; TargetPeg = 4
     ctl.choosePegCount(false);  // row 4 keeps disk 5
   }
 };
@@ -288,7 +288,6 @@ TEST_F(PegDLeftBehind, RememberedTargetDIsNotUsed) {
   EXPECT_EQ(s.game.count(4), 1);
   EXPECT_EQ(host.repaints, repaints);
 }
-
 
 // --- Keys for pegs ---------------------------------------------------------------
 

@@ -39,16 +39,21 @@ TEST(SolveMoveLists, ListedMovesMatchTheKnownSolutions) {
   const std::vector<ListCase> cases = {
       {false, 3, {"1\tA до C", "2\tA до B", "3\tC до B", "4\tA до C", "5\tB до A", "6\tB до C", "7\tA до C"}},
       {true, 3, {"1\tA до B", "2\tA до C", "3\tA до D", "4\tC до D", "5\tB до D"}},
-      {true, 4, {"1\tA до C", "2\tA до B", "3\tC до B", "4\tA до C", "5\tA до D", "6\tC до D",
-                 "7\tB до C", "8\tB до D", "9\tC до D"}},
-      {true, 5, {"1\tA до D", "2\tA до C", "3\tA до B", "4\tC до B", "5\tD до B", "6\tA до C",
-                 "7\tA до D", "8\tC до D", "9\tB до A", "10\tB до C", "11\tB до D", "12\tC до D",
-                 "13\tA до D"}},
+      {true,
+       4,
+       {"1\tA до C", "2\tA до B", "3\tC до B", "4\tA до C", "5\tA до D", "6\tC до D", "7\tB до C", "8\tB до D",
+        "9\tC до D"}},
+      {true,
+       5,
+       {"1\tA до D", "2\tA до C", "3\tA до B", "4\tC до B", "5\tD до B", "6\tA до C", "7\tA до D", "8\tC до D",
+        "9\tB до A", "10\tB до C", "11\tB до D", "12\tC до D", "13\tA до D"}},
       // The first split (k = 3): the parked block goes to B with C and D free,
       // comes back from B with A and C free.
-      {true, 6, {"1\tA до C", "2\tA до D", "3\tA до B", "4\tD до B", "5\tC до B", "6\tA до D",
-                 "7\tA до C", "8\tD до C", "9\tA до D", "10\tC до A", "11\tC до D", "12\tA до D",
-                 "13\tB до A", "14\tB до C", "15\tB до D", "16\tC до D", "17\tA до D"}},
+      {true,
+       6,
+       {"1\tA до C", "2\tA до D", "3\tA до B", "4\tD до B", "5\tC до B", "6\tA до D", "7\tA до C", "8\tD до C",
+        "9\tA до D", "10\tC до A", "11\tC до D", "12\tA до D", "13\tB до A", "14\tB до C", "15\tB до D", "16\tC до D",
+        "17\tA до D"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(c.n));
@@ -66,23 +71,21 @@ TEST(SolveMoveLists, ListedMovesMatchTheKnownSolutions) {
 TEST(SolveMoveLists, FrameStewartReferenceAgreesWithTheKnownCounts) {
   // Guards the test's own reference before it is used to judge the solver.
   const std::vector<std::pair<int, std::int64_t>> known = {
-      {3, 5},    {4, 9},    {5, 13},   {6, 17},   {7, 25},   {8, 33},   {10, 49},  {11, 65}, {15, 129},
+      {3, 5},    {4, 9},    {5, 13},   {6, 17},   {7, 25},   {8, 33},    {10, 49},   {11, 65},  {15, 129},
       {16, 161}, {21, 321}, {22, 385}, {28, 769}, {29, 897}, {31, 1153}, {32, 1281}, {36, 1793}};
   for (const auto& [n, m] : known) EXPECT_EQ(fs36()[static_cast<std::size_t>(n)], m) << "n = " << n;
 }
 
 TEST(SolveMoveLists, SplitCountFollowsItsTableAndSplitsOptimally) {
-  const std::vector<std::pair<int, int>> table = {{6, 3},   {7, 3},   {8, 4},   {10, 6},  {11, 6},
-                                                  {15, 10}, {16, 10}, {21, 15}, {22, 15}, {31, 24},
-                                                  {32, 24}, {36, 28}};
+  const std::vector<std::pair<int, int>> table = {{6, 3},   {7, 3},   {8, 4},   {10, 6},  {11, 6},  {15, 10},
+                                                  {16, 10}, {21, 15}, {22, 15}, {31, 24}, {32, 24}, {36, 28}};
   for (const auto& [n, k] : table) EXPECT_EQ(SplitCount(n), k) << "n = " << n;
   const auto& fs = fs36();
   for (int n = 6; n <= kMaxDisks; ++n) {
     const int k = SplitCount(n);
     ASSERT_GE(k, kMinDisks) << "n = " << n;
     ASSERT_LT(k, n) << "n = " << n;
-    EXPECT_EQ(2 * fs[static_cast<std::size_t>(k)] + (std::int64_t{1} << (n - k)) - 1,
-              fs[static_cast<std::size_t>(n)])
+    EXPECT_EQ(2 * fs[static_cast<std::size_t>(k)] + (std::int64_t{1} << (n - k)) - 1, fs[static_cast<std::size_t>(n)])
         << "n = " << n;
   }
 }
@@ -100,8 +103,7 @@ TEST(SolveMoveLists, EveryRunIsMinimalLegalAndEndsOnTheGoal) {
       p.host.logEvents = false;
       p.setup(n, m.four);
       p.solve();
-      const std::int64_t expected =
-          m.four ? fs36()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
+      const std::int64_t expected = m.four ? fs36()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
       ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
       EXPECT_EQ(static_cast<std::int64_t>(p.host.moves.size()), expected);
       EXPECT_EQ(p.s.game.MoveCount, expected);

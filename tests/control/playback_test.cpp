@@ -32,16 +32,14 @@ TEST(SolvePlayback, ThreePegRunTakesItsStepsInOrder) {
   Puzzle p;
   p.setup(3, false, /*list=*/true);
   p.solve();
-  const std::vector<std::string> expected = {
-      // the reset (it empties the list, then repaints), then the run begins
-      "repaint idle=1 gen=1",
-      "caption:Стоп idle=0 gen=1 size=0", "tick",
-      // one message pass at the end of every MoveTower3 call
-      "move:AC", "pump", "move:AB", "move:CB", "pump", "pump", "move:AC", "move:BA", "pump", "move:BC",
-      "move:AC", "pump", "pump", "pump",
-      // the finish: labels, repaint while still running, idle, caption
-      "steps:7", "tick", "seconds:0 c", "percent:100", "repaint idle=0 gen=1",
-      "caption:Решение idle=1 gen=1 size=7"};
+  const std::vector<std::string> expected = {// the reset (it empties the list, then repaints), then the run begins
+                                             "repaint idle=1 gen=1", "caption:Стоп idle=0 gen=1 size=0", "tick",
+                                             // one message pass at the end of every MoveTower3 call
+                                             "move:AC", "pump", "move:AB", "move:CB", "pump", "pump", "move:AC",
+                                             "move:BA", "pump", "move:BC", "move:AC", "pump", "pump", "pump",
+                                             // the finish: labels, repaint while still running, idle, caption
+                                             "steps:7", "tick", "seconds:0 c", "percent:100", "repaint idle=0 gen=1",
+                                             "caption:Решение idle=1 gen=1 size=7"};
   EXPECT_EQ(p.host.events, expected);
   EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }

@@ -83,14 +83,12 @@ TEST(Reset, SetsTheBoardMetrics) {
     int widthStep, colorStep, diskHeight;
   };
   const Case cases[] = {
-      {5, false, 684, 12, 36, 18},  // 100 div 8, 255 div 7
-      {5, true, 684, 10, 36, 18},   // 80 div 8
-      {29, false, 684, 3, 8, 18},   // 524 / 29 is just above 18
-      {30, false, 684, 3, 7, 17},
-      {36, false, 684, 2, 6, 14},   // 100 div 39, 255 div 38, 524 / 36 = 14.6
-      {36, true, 684, 2, 6, 14},
-      {5, false, 300, 12, 36, 18},  // a short board: (300 - 160) / 5 = 28, but 18 at most
-      {10, false, 300, 7, 21, 14},  // (300 - 160) / 10
+      {5, false, 684, 12, 36, 18},                               // 100 div 8, 255 div 7
+      {5, true, 684, 10, 36, 18},                                // 80 div 8
+      {29, false, 684, 3, 8, 18},                                // 524 / 29 is just above 18
+      {30, false, 684, 3, 7, 17},  {36, false, 684, 2, 6, 14},   // 100 div 39, 255 div 38, 524 / 36 = 14.6
+      {36, true, 684, 2, 6, 14},   {5, false, 300, 12, 36, 18},  // a short board: (300 - 160) / 5 = 28, but 18 at most
+      {10, false, 300, 7, 21, 14},                               // (300 - 160) / 10
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.disks) + (c.four ? " disks, four pegs, H = " : " disks, three pegs, H = ") +

@@ -16,20 +16,28 @@ enum class Stop { SolveButton, ResetButton, PegCount, CloseWindow };
 
 const char* name(Stop s) {
   switch (s) {
-    case Stop::SolveButton: return "solve button";
-    case Stop::ResetButton: return "reset button";
-    case Stop::PegCount: return "peg count";
-    case Stop::CloseWindow: return "close";
+    case Stop::SolveButton:
+      return "solve button";
+    case Stop::ResetButton:
+      return "reset button";
+    case Stop::PegCount:
+      return "peg count";
+    case Stop::CloseWindow:
+      return "close";
   }
   return "";
 }
 
 std::function<void()> actionFor(Stop s, Puzzle& p) {
   switch (s) {
-    case Stop::SolveButton: return [&p] { p.ctl.solveOrStop(); };
-    case Stop::ResetButton: return [&p] { p.ctl.reset(); };
-    case Stop::PegCount: return [&p] { p.ctl.choosePegCount(!p.s.metrics.FourPegs); };
-    case Stop::CloseWindow: return [&p] { EXPECT_FALSE(p.ctl.close()); };
+    case Stop::SolveButton:
+      return [&p] { p.ctl.solveOrStop(); };
+    case Stop::ResetButton:
+      return [&p] { p.ctl.reset(); };
+    case Stop::PegCount:
+      return [&p] { p.ctl.choosePegCount(!p.s.metrics.FourPegs); };
+    case Stop::CloseWindow:
+      return [&p] { EXPECT_FALSE(p.ctl.close()); };
   }
   return {};
 }
@@ -49,8 +57,8 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
   std::vector<Case> cases;
   for (const Stop s : {Stop::SolveButton, Stop::ResetButton, Stop::PegCount, Stop::CloseWindow}) {
     cases.push_back({s, false, 6, 10, false});
-    cases.push_back({s, true, 8, 5, false});   // inside the first MoveTowerSmall4
-    cases.push_back({s, false, 4, 3, true});   // inside an animated move
+    cases.push_back({s, true, 8, 5, false});  // inside the first MoveTowerSmall4
+    cases.push_back({s, false, 4, 3, true});  // inside an animated move
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(name(c.stop)) + (c.four ? ", four pegs" : ", three pegs") +

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace hanoi {
 namespace {
 
@@ -48,8 +47,8 @@ TEST(BoardDescription, OddCountsStayInsideTheTable) {
   Game s;
   s.DiskCount = 3;
   for (auto& row : s.PegTable) row.fill(1);
-  s.peg(1)[0] = 1000;  // more disks than slots: only the slots there are
-  s.peg(2)[0] = -7;    // a negative count reads as empty
+  s.peg(1)[0] = 1000;                                             // more disks than slots: only the slots there are
+  s.peg(2)[0] = -7;                                               // a negative count reads as empty
   const std::string text = boardDescription(s, Selection{}, 99);  // only four pegs exist
   std::string all37 = "A:";
   for (int k = 1; k < kPegSlots; ++k) all37 += " 3";
@@ -70,8 +69,8 @@ TEST(BoardDescription, NamesThePegChosenToTakeFrom) {
   const Case cases[] = {
       {{true, 1, 0}, 3, position + "; выбран пруток A"},
       {{true, 3, 1}, 3, position + "; выбран пруток C"},
-      {{false, 3, 1}, 3, position},      // the last source, no longer pending
-      {{true, 4, 0}, 3, position},       // a peg not in play is not named
+      {{false, 3, 1}, 3, position},  // the last source, no longer pending
+      {{true, 4, 0}, 3, position},   // a peg not in play is not named
       {{true, 0, 0}, 3, position},
       {{true, 4, 0}, 4, position + "; D: пусто; выбран пруток D"},
   };

@@ -97,9 +97,7 @@ TEST(BoardGeometry, StockFourPegLettersAndWidestDisk) {
 }
 
 TEST(BoardMetrics, DiskHeightFitsTheTallestTowerOnTheStockBoard) {
-  const struct {
-    int n, dh;
-  } cases[] = {{5, 18}, {29, 18}, {30, 17}, {31, 16}, {33, 15}, {36, 14}};
+  const struct { int n, dh; } cases[] = {{5, 18}, {29, 18}, {30, 17}, {31, 16}, {33, 15}, {36, 14}};
   for (const auto& c : cases) {
     EXPECT_EQ(boardMetricsFor(c.n, false, kStockBoardWidth, kStockBoardHeight).DiskHeight, c.dh) << c.n << " disks";
   }
@@ -114,12 +112,11 @@ struct ZoneCase {
 // Stock width 815: three pegs 103<X<303, 306<X<506, 509<X<709;
 // four pegs 83<X<243, 246<X<406, 409<X<569, 572<X<732 (both ends strict).
 const ZoneCase kStockZones[] = {
-    {false, 0, 0},   {false, 103, 0}, {false, 104, 1}, {false, 203, 1}, {false, 302, 1},
-    {false, 303, 0}, {false, 305, 0}, {false, 306, 0}, {false, 307, 2}, {false, 505, 2},
-    {false, 506, 0}, {false, 509, 0}, {false, 510, 3}, {false, 708, 3}, {false, 709, 0},
-    {false, 815, 0}, {true, 83, 0},   {true, 84, 1},   {true, 242, 1},  {true, 243, 0},
-    {true, 246, 0},  {true, 247, 2},  {true, 405, 2},  {true, 406, 0},  {true, 409, 0},
-    {true, 410, 3},  {true, 568, 3},  {true, 569, 0},  {true, 572, 0},  {true, 573, 4},
+    {false, 0, 0},   {false, 103, 0}, {false, 104, 1}, {false, 203, 1}, {false, 302, 1}, {false, 303, 0},
+    {false, 305, 0}, {false, 306, 0}, {false, 307, 2}, {false, 505, 2}, {false, 506, 0}, {false, 509, 0},
+    {false, 510, 3}, {false, 708, 3}, {false, 709, 0}, {false, 815, 0}, {true, 83, 0},   {true, 84, 1},
+    {true, 242, 1},  {true, 243, 0},  {true, 246, 0},  {true, 247, 2},  {true, 405, 2},  {true, 406, 0},
+    {true, 409, 0},  {true, 410, 3},  {true, 568, 3},  {true, 569, 0},  {true, 572, 0},  {true, 573, 4},
     {true, 731, 4},  {true, 732, 0},  {true, -5, 0},
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -41,7 +41,9 @@ const DigitsCase kCases[] = {
     {DBL_MAX, 17, "17976931348623157", 308, "largest double"},
 };
 
-void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.digits << "E" << c.exponent << " (P " << c.precision << ")"; }
+void PrintTo(const DigitsCase& c, std::ostream* os) {
+  *os << c.digits << "E" << c.exponent << " (P " << c.precision << ")";
+}
 
 class RoundSignificantTable : public ::testing::TestWithParam<DigitsCase> {};
 

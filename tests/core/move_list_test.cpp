@@ -27,9 +27,7 @@ TEST(EntryText, RefusedMoveStartsWithLatinO) {
   EXPECT_EQ(text, "\x4F\u0448\u0438\u0431\u043A\u0430: B \u0434\u043E A");
 }
 
-TEST(EntryText, SuppressedList) {
-  EXPECT_EQ(entryText({ListEntry::Kind::TooMany, 0, 0, 0}), "слишком много ходов");
-}
+TEST(EntryText, SuppressedList) { EXPECT_EQ(entryText({ListEntry::Kind::TooMany, 0, 0, 0}), "слишком много ходов"); }
 
 TEST(MoveList, TextsInOrderAndClearStartsAnew) {
   MoveList list;

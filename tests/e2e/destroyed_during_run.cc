@@ -2,11 +2,11 @@
 // solve run is under way. The run must stop without finishing, its finish step
 // must run, and the event loop must end, as after a close during a run.
 // Usage: destroyed_during_run   (prints "run stopped after N moves" on success)
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>

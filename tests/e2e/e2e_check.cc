@@ -11,14 +11,16 @@
 
 namespace {
 
-struct Probe { int x, y; QRgb rgb; const char* what; };
+struct Probe {
+  int x, y;
+  QRgb rgb;
+  const char* what;
+};
 
 // Client coordinates: the board starts 193 pixels right of the window's edge.
 constexpr Probe kProbes[] = {
-    {193 + 400, 570, 0xC0C080, "base platform"},
-    {193 + 203, 468, 0x80C0C0, "inside peg A"},
-    {193 + 199, 468, 0x000000, "edge of peg A"},
-    {193 + 150, 555, 0xDBDB24, "disk 1"},
+    {193 + 400, 570, 0xC0C080, "base platform"}, {193 + 203, 468, 0x80C0C0, "inside peg A"},
+    {193 + 199, 468, 0x000000, "edge of peg A"}, {193 + 150, 555, 0xDBDB24, "disk 1"},
     {193 + 500, 300, 0xFFFFFF, "field"},
 };
 
@@ -49,9 +51,11 @@ int main(int argc, char** argv) {
     QThread::msleep(5);
   } while (clock.elapsed() < timeout);
   if (failed) {
-    std::fprintf(stderr, "window %dx%d; %s at (%d,%d) is %06x, want %06x\n", img.width(), img.height(), failed->what,
-                 failed->x, failed->y, img.isNull() ? 0u : (img.valid(failed->x, failed->y) ? img.pixel(failed->x, failed->y) & 0xFFFFFF : 0u),
-                 failed->rgb);
+    std::fprintf(
+        stderr, "window %dx%d; %s at (%d,%d) is %06x, want %06x\n", img.width(), img.height(), failed->what, failed->x,
+        failed->y,
+        img.isNull() ? 0u : (img.valid(failed->x, failed->y) ? img.pixel(failed->x, failed->y) & 0xFFFFFF : 0u),
+        failed->rgb);
     return 1;
   }
   // E2E_SAVE=path keeps the grabbed window as a picture for a person to look at.

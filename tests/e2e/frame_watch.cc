@@ -49,7 +49,7 @@ struct Watch {
   bool mapped = false;
   Box atMap;
   Clock::time_point createdAt, mappedAt;  // when the events came
-  std::string moved;  // the first move or resize after mapping
+  std::string moved;                      // the first move or resize after mapping
 
   // The root's child that holds w (w itself when it is one).
   xcb_window_t topOf(xcb_window_t w) {
@@ -177,8 +177,9 @@ int watchWindow(Watch& w, bool framed, std::chrono::milliseconds watchFor, std::
     status = 1;
   }
   if (status == 0) std::printf("stayed there for %lld ms\n", static_cast<long long>(watchFor.count()));
-  std::printf("mapped %lld ms after the window was created\n",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(w.mappedAt - w.createdAt).count()));
+  std::printf(
+      "mapped %lld ms after the window was created\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(w.mappedAt - w.createdAt).count()));
   return status;
 }
 

@@ -108,7 +108,7 @@ void chooseRun(QWidget& window, const char* disks, const char* delay, bool liste
     auto* box = control<QCheckBox>(window, name);
     if (box->isChecked() != on) click(box, QPoint(8, box->height() / 2));  // on its box
   }
-  click(control<QPushButton>(window, "Button1"));                            // «Сброс»
+  click(control<QPushButton>(window, "Button1"));  // «Сброс»
 }
 
 // The press on the first entry of the move list: the user's selection, which saves the list.
@@ -351,8 +351,8 @@ int main(int argc, char** argv) {
     QFile file(QStringLiteral("xxx.xxx"));
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const bool isOld = content == kOldContent, isNew = content == newContent();
-    expect(isOld || isNew, "xxx.xxx is the old file or the whole new list (" + std::to_string(content.size()) +
-                               " bytes)");
+    expect(isOld || isNew,
+           "xxx.xxx is the old file or the whole new list (" + std::to_string(content.size()) + " bytes)");
     expect(!tempFilesLeft(), "no temporary file is left beside xxx.xxx");
     if (failures == 0 && !during) {
       // The save was over before the signal was sent: nothing was shown.

@@ -7,7 +7,9 @@
 namespace hanoi::test {
 
 // A made move and a refused one (the "O" of "Oшибка" is a Latin capital).
-inline const std::vector<std::string> kTwoEntries = {"1\tA до C", "O" "шибка: A до A"};
+inline const std::vector<std::string> kTwoEntries = {"1\tA до C",
+                                                     "O"
+                                                     "шибка: A до A"};
 
 // UTF-8 д=D0 B4, о=D0 BE, ш=D1 88, и=D0 B8, б=D0 B1, к=D0 BA, а=D0 B0.
 inline const std::string kTwoEntriesUtf8 =

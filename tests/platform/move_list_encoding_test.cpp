@@ -41,11 +41,17 @@ TEST(MoveListEncoding, EveryEntryEndsWithCrLfInTheGivenSet) {
       {"Latin-1 keeps what it holds", "ISO-8859-1", {mixed}, "\xE9???\r\n"},
       {"CP1251 keeps what it holds", "CP1251", {mixed}, "?\x88?\xE6\r\n"},
       {"ASCII fallback, one ? per character", "NO-SUCH-SET-42", {mixed}, "????\r\n"},
-      {"a stray byte is one character", "CP1251", {"a\xFF" "b"}, "a?b\r\n"},
+      {"a stray byte is one character",
+       "CP1251",
+       {"a\xFF"
+        "b"},
+       "a?b\r\n"},
       // UCS-2 has no room for the emoji; the "?" must be in UCS-2 too.
       {"a wide set gets its own ?", "UCS-2LE", {"A\U0001F600"}, "A\0?\0\r\0\n\0"s},
       // Four bytes a character: more output than the converter is first given room for.
-      {"a set wider than the text", "UTF-32LE", {"1\tA до C"},
+      {"a set wider than the text",
+       "UTF-32LE",
+       {"1\tA до C"},
        "1\0\0\0\t\0\0\0A\0\0\0 \0\0\0\x34\x04\0\0\x3E\x04\0\0 \0\0\0C\0\0\0\r\0\0\0\n\0\0\0"s},
   };
   for (const EncodingCase& c : cases) {

@@ -36,7 +36,9 @@ std::string failure(const char* head, const std::string& fullPath, const std::st
   return head + fullPath + "\".\n" + reason;
 }
 // Under the "C" locale the system's reasons are plain strerror texts.
-std::string createFailure(const std::string& fullPath, int err) { return failure(kCreate, fullPath, std::strerror(err)); }
+std::string createFailure(const std::string& fullPath, int err) {
+  return failure(kCreate, fullPath, std::strerror(err));
+}
 
 std::string canonical(const std::string& path) {
   char buf[PATH_MAX];
@@ -44,7 +46,7 @@ std::string canonical(const std::string& path) {
 }
 
 mode_t modeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -277,10 +279,8 @@ TEST_F(MoveListSaveFailure, ASymbolicLinkIsRefusedAndNotFollowed) {
     const char* what;
     std::string pointsTo;
   } cases[] = {
-      {"to a file outside the folder", target},
-      {"dangling", missing},
-      {"to a folder", path("folder")},
-      {"to a device", "/dev/null"},
+      {"to a file outside the folder", target}, {"dangling", missing},
+      {"to a folder", path("folder")},          {"to a device", "/dev/null"},
       {"to itself", path("xxx.xxx")},
   };
   const std::string file = path("xxx.xxx");
@@ -311,10 +311,8 @@ TEST_F(MoveListSaveFailure, AWriteFailingPartWayKeepsTheOldFileWhole) {
       // Room for the first few bytes of the new content only.
       FileSizeLimit limit(16);
       ASSERT_TRUE(limit.ok());
-      EXPECT_EQ(writeMoveListFile(old, kTwoEntriesUtf8, options).error,
-                failure(kWrite, old, std::strerror(EFBIG)));
-      EXPECT_EQ(writeMoveListFile(fresh, kTwoEntriesUtf8, options).error,
-                failure(kWrite, fresh, std::strerror(EFBIG)));
+      EXPECT_EQ(writeMoveListFile(old, kTwoEntriesUtf8, options).error, failure(kWrite, old, std::strerror(EFBIG)));
+      EXPECT_EQ(writeMoveListFile(fresh, kTwoEntriesUtf8, options).error, failure(kWrite, fresh, std::strerror(EFBIG)));
       // What fits is written in full.
       EXPECT_EQ(writeMoveListFile(path("small"), "1\tA B\r\n", options).error, "");
     }

@@ -1,8 +1,8 @@
 // Saving on every selection: a save finds the list and the file as the last
 // save left them and writes nothing; any change, by the program or by anyone
 // else, is written.
-#include "platform/file_digest.h"
 #include "platform/move_list_saver.h"
+#include "platform/file_digest.h"
 
 #include "list_samples.h"
 #include "platform_fixture.h"
@@ -146,7 +146,7 @@ TEST_F(Saver, AFileAnotherProgramChangedIsWrittenAgain) {
       {"edited to another size", [](const std::string& f) { writeFile(f, "edited\r\n"); }},
       {"edited in place to the same size, its time put back",
        [](const std::string& f) {
-         struct stat before{};
+         struct stat before {};
          ::stat(f.c_str(), &before);
          const int fd = ::open(f.c_str(), O_WRONLY | O_CLOEXEC);
          ASSERT_GE(fd, 0);
@@ -198,7 +198,9 @@ TEST_F(Saver, AListFilledAnewIsWrittenEvenAtTheSameSize) {
   list_.appendMade(1, 1, 2);
   list_.appendMade(2, 1, 3);
   ASSERT_EQ(saver_.save("UTF-8"), "");
-  EXPECT_EQ(readFile(file()), "\xEF\xBB\xBF" "1\tA до B\r\n2\tA до C\r\n");
+  EXPECT_EQ(readFile(file()),
+            "\xEF\xBB\xBF"
+            "1\tA до B\r\n2\tA до C\r\n");
   list_.clear();
   ASSERT_EQ(saver_.save("UTF-8"), "");
   EXPECT_EQ(readFile(file()), "");

@@ -10,10 +10,10 @@
 #include <iterator>
 #include <string>
 
-#include <clocale>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <clocale>
 
 namespace hanoi::test {
 
@@ -30,7 +30,7 @@ inline bool writeFile(const std::string& path, const std::string& content) {
 }
 
 inline bool exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -103,8 +103,10 @@ class LocaleScope {
     const std::string saved = oldPath ? oldPath : "";
     if (dir && *dir) setenv("LOCPATH", dir, 1);
     locale_ = newlocale(mask, name, static_cast<locale_t>(nullptr));
-    if (oldPath) setenv("LOCPATH", saved.c_str(), 1);
-    else unsetenv("LOCPATH");
+    if (oldPath)
+      setenv("LOCPATH", saved.c_str(), 1);
+    else
+      unsetenv("LOCPATH");
     if (locale_) previous_ = uselocale(locale_);
   }
   ~LocaleScope() {

@@ -1,9 +1,9 @@
 // No litter: a save leaves no temporary file behind, and clears away those of
 // saves that were killed, but never a file another save is still writing, nor
 // anything that is not exactly such a file.
+#include "platform/temp_file.h"
 #include "platform/file_replace.h"
 #include "platform/move_list_saver.h"
-#include "platform/temp_file.h"
 
 #include "platform_fixture.h"
 #include "support/file_faults.h"
@@ -50,7 +50,7 @@ class SaveHeldInItsWrite {
     if (pid_ == 0) {
       ::close(ready[0]);
       readyFd() = ready[1];
-      struct sigaction hold{};
+      struct sigaction hold {};
       hold.sa_handler = [](int) {
         const char c = 'W';
         if (::write(readyFd(), &c, 1) != 1) ::_exit(2);
@@ -96,20 +96,13 @@ TEST(TempName, IsExactlyTheHiddenNameTheSixCharactersAndNothingMore) {
     const char* name;
     bool matches;
   } cases[] = {
-      {".xxx.xxx.Ab3dE9", true},
-      {".xxx.xxx.ZZZZZZ", true},
-      {".xxx.xxx.000000", true},
-      {".xxx.xxx.Ab3dE", false},     // five
-      {".xxx.xxx.Ab3dE9x", false},   // seven
-      {".xxx.xxx.Ab-dE9", false},    // not a letter or digit
-      {".xxx.xxx.Ab3dE~", false},
-      {".xxx.xxx.Ab dE9", false},
-      {"xxx.xxx.Ab3dE9", false},     // not hidden
-      {".xxx.xxx Ab3dE9", false},
-      {".xxx.xxy.Ab3dE9", false},    // another file's
-      {".xxx.xxx.", false},
-      {".xxx.xxx", false},
-      {"xxx.xxx", false},
+      {".xxx.xxx.Ab3dE9", true},   {".xxx.xxx.ZZZZZZ", true},  {".xxx.xxx.000000", true},
+      {".xxx.xxx.Ab3dE", false},                                                           // five
+      {".xxx.xxx.Ab3dE9x", false},                                                         // seven
+      {".xxx.xxx.Ab-dE9", false},                                                          // not a letter or digit
+      {".xxx.xxx.Ab3dE~", false},  {".xxx.xxx.Ab dE9", false}, {"xxx.xxx.Ab3dE9", false},  // not hidden
+      {".xxx.xxx Ab3dE9", false},  {".xxx.xxy.Ab3dE9", false},                             // another file's
+      {".xxx.xxx.", false},        {".xxx.xxx", false},        {"xxx.xxx", false},
       {".xxx.xxx.Ab3dE9/", false},
   };
   for (const auto& c : cases) {
@@ -219,8 +212,8 @@ TEST_F(Litter, AKilledSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(Litter, NamesOutsideThePatternAreKept) {
-  const Names others = {".xxx.xxx.Ab3dE", ".xxx.xxx.Ab3dE9x", ".xxx.xxx.Ab-dE9", "xxx.xxx.Ab3dE9",
-                        ".xxx.xxy.Ab3dE9", ".xxx.xxx.", ".xxx.xxx.Ab3dE9~", ".yyy.Ab3dE9"};
+  const Names others = {".xxx.xxx.Ab3dE",  ".xxx.xxx.Ab3dE9x", ".xxx.xxx.Ab-dE9",  "xxx.xxx.Ab3dE9",
+                        ".xxx.xxy.Ab3dE9", ".xxx.xxx.",        ".xxx.xxx.Ab3dE9~", ".yyy.Ab3dE9"};
   for (const std::string& name : others) ASSERT_TRUE(writeFile(path(name), "keep"));
   EXPECT_TRUE(replaceFile(path("xxx.xxx"), "new\r\n").ok());
   Names expected = others;
@@ -248,8 +241,8 @@ TEST_F(Litter, OnlyARegularFileOfThePatternGoesNeverALinkAFolderOrAPipe) {
 
   EXPECT_TRUE(replaceFile(path("xxx.xxx"), "new\r\n").ok());
   EXPECT_FALSE(pipe.hadToUnblock());
-  EXPECT_EQ(folderNames(dir_.path()), (Names{".xxx.xxx.Fold00", ".xxx.xxx.Hard00", ".xxx.xxx.Link00",
-                                             ".xxx.xxx.Link01", ".xxx.xxx.Link02", ".xxx.xxx.Pipe00", "xxx.xxx"}));
+  EXPECT_EQ(folderNames(dir_.path()), (Names{".xxx.xxx.Fold00", ".xxx.xxx.Hard00", ".xxx.xxx.Link00", ".xxx.xxx.Link01",
+                                             ".xxx.xxx.Link02", ".xxx.xxx.Pipe00", "xxx.xxx"}));
   EXPECT_EQ(readFile(target), "someone else's");
   EXPECT_EQ(folderNames(elsewhere.path()), (Names{"linked", "target"}));
   EXPECT_EQ(readFile(path(".xxx.xxx.Fold00/inside")), "keep");

@@ -1,6 +1,6 @@
 // The icon at every installed size is the same drawing, scaled.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "core/constants.h"
 #include "render/app_icon.h"
@@ -13,7 +13,12 @@ namespace {
 constexpr int kColorStep = 255 / (5 + 2);
 
 // Inner points of the picture's parts, in the coordinates of the 64-pixel icon.
-struct Part { int x, y; unsigned rgb; bool opaque; const char* what; };
+struct Part {
+  int x, y;
+  unsigned rgb;
+  bool opaque;
+  const char* what;
+};
 const Part kParts[] = {
     {30, 56, kBaseColor, true, "base platform"},
     {31, 30, kPegColor, true, "middle peg"},

@@ -1,7 +1,7 @@
 #include "render/board_painter.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 
 #include "core/board_geometry.h"
 #include "core/constants.h"
@@ -41,10 +41,12 @@ TEST(BoardPainter, EraserStripsHoldAPegPieceInEveryRow) {
   } cases[] = {{p.EraserStrip3(), 100, 202}, {p.EraserStrip4(), 80, 162}};
   for (const auto& k : cases) {
     EXPECT_EQ(k.strip.size(), QSize(k.width, 19));
-    EXPECT_TRUE(ImageIs(k.strip, [&](int x, int) {
-      if (x == k.w0 - 4 || x == k.w0 + 4) return kBlack;
-      return x > k.w0 - 4 && x < k.w0 + 4 ? kPeg : kWhite;
-    })) << "W0 " << k.w0;
+    EXPECT_TRUE(ImageIs(k.strip,
+                        [&](int x, int) {
+                          if (x == k.w0 - 4 || x == k.w0 + 4) return kBlack;
+                          return x > k.w0 - 4 && x < k.w0 + 4 ? kPeg : kWhite;
+                        }))
+        << "W0 " << k.w0;
   }
   EXPECT_EQ(&p.eraserStrip(kThreePegs), &p.EraserStrip3());
   EXPECT_EQ(&p.eraserStrip(kFourPegs), &p.EraserStrip4());
@@ -65,42 +67,42 @@ TEST(BoardPainter, ThreePegsFiveDisksStockBoard) {
   p.paintFull(s);
   const QImage& img = p.BackBuffer();
   expectAll(img, {
-      // base (67, 564)-(748, 584)
-      {QRect(80, 564, 656, 1), kBlack, "base top edge (pegs end on it)"},
-      {QRect(80, 583, 656, 1), kBlack, "base bottom edge"},
-      {QRect(80, 565, 656, 18), kBase, "base inside"},
-      {QRect(66, 560, 1, 30), kWhite, "left of the base"},
-      {QRect(748, 560, 1, 30), kWhite, "right of the base"},
-      {QRect(67, 584, 681, 1), kWhite, "below the base"},
-      {QRect(67, 564, 1, 1), kWhite, "rounded corner"},
-      {QRect(747, 583, 1, 1), kWhite, "rounded corner"},
-      // peg A shaft (199, 464)-(208, 565); the tower's top edge is at 474
-      {QRect(199, 464, 9, 1), kBlack, "peg top"},
-      {QRect(199, 465, 1, 9), kBlack, "peg left edge"},
-      {QRect(207, 465, 1, 9), kBlack, "peg right edge"},
-      {QRect(200, 465, 7, 9), kPeg, "peg inside"},
-      {QRect(199, 463, 9, 1), kWhite, "above the peg"},
-      {QRect(198, 464, 1, 10), kWhite, "left of the peg"},
-      {QRect(208, 464, 1, 10), kWhite, "right of the peg"},
-      // disk 1 in slot 1: (115, 546)-(292, 563)
-      {QRect(115, 546, 177, 1), kBlack, "disk 1 top edge"},
-      {QRect(115, 562, 177, 1), kBlack, "disk 1 bottom edge"},
-      {QRect(115, 546, 1, 17), kBlack, "disk 1 left edge"},
-      {QRect(291, 546, 1, 17), kBlack, "disk 1 right edge"},
-      {QRect(116, 547, 175, 15), 0xDBDB24, "disk 1 inside"},
-      {QRect(114, 546, 1, 17), kWhite, "left of disk 1"},
-      {QRect(292, 546, 1, 17), kWhite, "right of disk 1"},
-      // gap rows: the peg shows between the disks and above the base
-      {QRect(115, 563, 84, 1), kWhite, "gap below disk 1, left"},
-      {QRect(199, 563, 1, 1), kBlack, "gap below disk 1, peg edge"},
-      {QRect(200, 563, 7, 1), kPeg, "gap below disk 1, peg"},
-      {QRect(208, 563, 84, 1), kWhite, "gap below disk 1, right"},
-      {QRect(127, 545, 72, 1), kWhite, "gap between disks 2 and 1"},
-      {QRect(200, 545, 7, 1), kPeg, "gap between disks 2 and 1, peg"},
-      // the other pegs: B at 406, C at 609
-      {QRect(403, 465, 7, 99), kPeg, "peg B"},
-      {QRect(606, 465, 7, 99), kPeg, "peg C"},
-  });
+                     // base (67, 564)-(748, 584)
+                     {QRect(80, 564, 656, 1), kBlack, "base top edge (pegs end on it)"},
+                     {QRect(80, 583, 656, 1), kBlack, "base bottom edge"},
+                     {QRect(80, 565, 656, 18), kBase, "base inside"},
+                     {QRect(66, 560, 1, 30), kWhite, "left of the base"},
+                     {QRect(748, 560, 1, 30), kWhite, "right of the base"},
+                     {QRect(67, 584, 681, 1), kWhite, "below the base"},
+                     {QRect(67, 564, 1, 1), kWhite, "rounded corner"},
+                     {QRect(747, 583, 1, 1), kWhite, "rounded corner"},
+                     // peg A shaft (199, 464)-(208, 565); the tower's top edge is at 474
+                     {QRect(199, 464, 9, 1), kBlack, "peg top"},
+                     {QRect(199, 465, 1, 9), kBlack, "peg left edge"},
+                     {QRect(207, 465, 1, 9), kBlack, "peg right edge"},
+                     {QRect(200, 465, 7, 9), kPeg, "peg inside"},
+                     {QRect(199, 463, 9, 1), kWhite, "above the peg"},
+                     {QRect(198, 464, 1, 10), kWhite, "left of the peg"},
+                     {QRect(208, 464, 1, 10), kWhite, "right of the peg"},
+                     // disk 1 in slot 1: (115, 546)-(292, 563)
+                     {QRect(115, 546, 177, 1), kBlack, "disk 1 top edge"},
+                     {QRect(115, 562, 177, 1), kBlack, "disk 1 bottom edge"},
+                     {QRect(115, 546, 1, 17), kBlack, "disk 1 left edge"},
+                     {QRect(291, 546, 1, 17), kBlack, "disk 1 right edge"},
+                     {QRect(116, 547, 175, 15), 0xDBDB24, "disk 1 inside"},
+                     {QRect(114, 546, 1, 17), kWhite, "left of disk 1"},
+                     {QRect(292, 546, 1, 17), kWhite, "right of disk 1"},
+                     // gap rows: the peg shows between the disks and above the base
+                     {QRect(115, 563, 84, 1), kWhite, "gap below disk 1, left"},
+                     {QRect(199, 563, 1, 1), kBlack, "gap below disk 1, peg edge"},
+                     {QRect(200, 563, 7, 1), kPeg, "gap below disk 1, peg"},
+                     {QRect(208, 563, 84, 1), kWhite, "gap below disk 1, right"},
+                     {QRect(127, 545, 72, 1), kWhite, "gap between disks 2 and 1"},
+                     {QRect(200, 545, 7, 1), kPeg, "gap between disks 2 and 1, peg"},
+                     // the other pegs: B at 406, C at 609
+                     {QRect(403, 465, 7, 99), kPeg, "peg B"},
+                     {QRect(606, 465, 7, 99), kPeg, "peg C"},
+                 });
   // The disks in slots 1..5, half-widths 88, 76, 64, 52, 40.
   const unsigned colours[] = {0xDBDB24, 0xB7B748, 0x93936C, 0x6F6F90, 0x4B4BB4};
   for (int k = 1; k <= 5; ++k) {
@@ -141,19 +143,19 @@ TEST(BoardPainter, FourPegsFiveDisksStockBoard) {
   p.paintFull(towerOnA(5, true));
   const QImage& img = p.BackBuffer();
   expectAll(img, {
-      {QRect(55, 564, 706, 1), kBlack, "base top edge"},
-      {QRect(55, 565, 706, 18), kBase, "base inside"},
-      {QRect(39, 560, 1, 30), kWhite, "left of the base"},
-      {QRect(775, 560, 1, 30), kWhite, "right of the base"},
-      {QRect(93, 546, 1, 17), kBlack, "disk 1 left edge (half-width 70)"},
-      {QRect(233, 546, 1, 17), kBlack, "disk 1 right edge"},
-      {QRect(94, 547, 139, 15), 0xDBDB24, "disk 1 inside"},
-      {QRect(92, 546, 1, 17), kWhite, "left of disk 1"},
-      {QRect(234, 546, 1, 17), kWhite, "right of disk 1"},
-      {QRect(648, 465, 1, 99), kBlack, "peg D left edge"},
-      {QRect(649, 465, 7, 99), kPeg, "peg D"},
-      {QRect(656, 465, 1, 99), kBlack, "peg D right edge"},
-  });
+                     {QRect(55, 564, 706, 1), kBlack, "base top edge"},
+                     {QRect(55, 565, 706, 18), kBase, "base inside"},
+                     {QRect(39, 560, 1, 30), kWhite, "left of the base"},
+                     {QRect(775, 560, 1, 30), kWhite, "right of the base"},
+                     {QRect(93, 546, 1, 17), kBlack, "disk 1 left edge (half-width 70)"},
+                     {QRect(233, 546, 1, 17), kBlack, "disk 1 right edge"},
+                     {QRect(94, 547, 139, 15), 0xDBDB24, "disk 1 inside"},
+                     {QRect(92, 546, 1, 17), kWhite, "left of disk 1"},
+                     {QRect(234, 546, 1, 17), kWhite, "right of disk 1"},
+                     {QRect(648, 465, 1, 99), kBlack, "peg D left edge"},
+                     {QRect(649, 465, 7, 99), kPeg, "peg D"},
+                     {QRect(656, 465, 1, 99), kBlack, "peg D right edge"},
+                 });
   const QFontMetrics fm(p.backCanvas().font());
   const int lefts[] = {156, 319, 482, 645};
   for (int i = 0; i < 4; ++i) {
@@ -180,16 +182,16 @@ TEST(BoardPainter, ThirtySixDisksFitWithNarrowestOnTop) {
     const QImage& img = p.BackBuffer();
     const int l = k.q - k.half, r = k.q + k.half;
     expectAll(img, {
-        {QRect(l, 60, r - l + 1, 1), kBlack, "top disk's top edge"},
-        {QRect(l, 60, 1, 13), kBlack, "top disk's left edge"},
-        {QRect(r, 60, 1, 13), kBlack, "top disk's right edge"},
-        {QRect(l + 1, 61, r - l - 1, 11), 0x2727D8, "top disk inside"},
-        {QRect(l - 1, 60, 1, 13), kWhite, "left of the top disk"},
-        {QRect(r + 1, 60, 1, 13), kWhite, "right of the top disk"},
-        {QRect(k.q - 4, 50, 9, 1), kBlack, "peg top at 564 - 36 * 14 - 10"},
-        {QRect(k.q - 4, 49, 9, 1), kWhite, "above the peg"},
-        {QRect(l, 73, k.q - 4 - l, 1), kWhite, "gap under the top disk"},
-    });
+                       {QRect(l, 60, r - l + 1, 1), kBlack, "top disk's top edge"},
+                       {QRect(l, 60, 1, 13), kBlack, "top disk's left edge"},
+                       {QRect(r, 60, 1, 13), kBlack, "top disk's right edge"},
+                       {QRect(l + 1, 61, r - l - 1, 11), 0x2727D8, "top disk inside"},
+                       {QRect(l - 1, 60, 1, 13), kWhite, "left of the top disk"},
+                       {QRect(r + 1, 60, 1, 13), kWhite, "right of the top disk"},
+                       {QRect(k.q - 4, 50, 9, 1), kBlack, "peg top at 564 - 36 * 14 - 10"},
+                       {QRect(k.q - 4, 49, 9, 1), kWhite, "above the peg"},
+                       {QRect(l, 73, k.q - 4 - l, 1), kWhite, "gap under the top disk"},
+                   });
   }
 }
 
@@ -199,9 +201,9 @@ TEST(BoardPainter, ThirtySixDisksFitWithNarrowestOnTop) {
 TEST(BoardPainter, SlotsAreTheStatesDiskHeightHigh) {
   const struct {
     int h, n, byHand, dh;  // byHand 0: as the reset left it
-  } cases[] = {{684, 3, 0, 18},  {684, 29, 0, 18}, {684, 30, 0, 17}, {684, 31, 0, 16}, {684, 32, 0, 16},
-               {684, 33, 0, 15}, {684, 34, 0, 15}, {684, 35, 0, 14}, {684, 36, 0, 14}, {400, 15, 0, 16},
-               {684, 5, 11, 11}, {684, 36, 18, 18}};
+  } cases[] = {{684, 3, 0, 18},  {684, 29, 0, 18}, {684, 30, 0, 17}, {684, 31, 0, 16},
+               {684, 32, 0, 16}, {684, 33, 0, 15}, {684, 34, 0, 15}, {684, 35, 0, 14},
+               {684, 36, 0, 14}, {400, 15, 0, 16}, {684, 5, 11, 11}, {684, 36, 18, 18}};
   for (const auto& k : cases) {
     BoardPainter p(W, k.h);
     PuzzleState s = towerOnA(k.n, false, k.h);
@@ -227,15 +229,15 @@ TEST(BoardPainter, SelectionOutlinesTheTopDiskOfTheChosenPeg) {
   // disk 5 in slot 5, half 40: rectangle (162, 473)-(246, 492)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
-      {QRect(161, 472, 2, 21), kBlack, "left columns 161, 162"},
-      {QRect(245, 472, 2, 21), kBlack, "right columns 245, 246"},
-      {QRect(161, 472, 86, 2), kBlack, "top rows 472, 473"},
-      {QRect(161, 491, 86, 2), kBlack, "bottom rows 491, 492"},
-      {QRect(160, 470, 1, 21), kWhite, "left of the outline"},
-      {QRect(247, 470, 1, 20), kWhite, "right of the outline"},
-      {QRect(244, 475, 1, 15), kWhite, "between disk and outline (transparent brush)"},
-      {QRect(164, 475, 30, 15), 0x4B4BB4, "the disk inside"},
-  });
+                     {QRect(161, 472, 2, 21), kBlack, "left columns 161, 162"},
+                     {QRect(245, 472, 2, 21), kBlack, "right columns 245, 246"},
+                     {QRect(161, 472, 86, 2), kBlack, "top rows 472, 473"},
+                     {QRect(161, 491, 86, 2), kBlack, "bottom rows 491, 492"},
+                     {QRect(160, 470, 1, 21), kWhite, "left of the outline"},
+                     {QRect(247, 470, 1, 20), kWhite, "right of the outline"},
+                     {QRect(244, 475, 1, 15), kWhite, "between disk and outline (transparent brush)"},
+                     {QRect(164, 475, 30, 15), 0x4B4BB4, "the disk inside"},
+                 });
   EXPECT_EQ(p.backCanvas().penWidth(), 1);
   EXPECT_EQ(p.backCanvas().penColor(), kBlack);
   EXPECT_TRUE(p.backCanvas().brushClear());
@@ -250,14 +252,14 @@ TEST(BoardPainter, SelectionOnAnEmptyPegLiesAtSlotZero) {
   p.paintFull(s);
   // (406 - 101, 563)-(406 + 103, 582)
   expectAll(p.BackBuffer(), {
-      {QRect(304, 562, 2, 21), kBlack, "left columns"},
-      {QRect(508, 562, 2, 21), kBlack, "right columns"},
-      {QRect(304, 562, 206, 2), kBlack, "top rows"},
-      {QRect(304, 581, 206, 2), kBlack, "bottom rows"},
-      {QRect(306, 565, 202, 16), kBase, "base inside the outline"},
-      {QRect(303, 565, 1, 18), kBase, "base left of the outline"},
-      {QRect(304, 561, 98, 1), kWhite, "above the outline"},
-  });
+                                {QRect(304, 562, 2, 21), kBlack, "left columns"},
+                                {QRect(508, 562, 2, 21), kBlack, "right columns"},
+                                {QRect(304, 562, 206, 2), kBlack, "top rows"},
+                                {QRect(304, 581, 206, 2), kBlack, "bottom rows"},
+                                {QRect(306, 565, 202, 16), kBase, "base inside the outline"},
+                                {QRect(303, 565, 1, 18), kBase, "base left of the outline"},
+                                {QRect(304, 561, 98, 1), kWhite, "above the outline"},
+                            });
 }
 
 // No outline for a peg outside the layout (nor any reading of its row).
@@ -324,14 +326,14 @@ TEST(DrawFrame, DrawsTheDisplacedDiskWhereToldAndLeavesItsSlotEmpty) {
   // half 40: (360, 364)-(441, 381)
   const QImage& img = p.BackBuffer();
   expectAll(img, {
-      {QRect(360, 364, 81, 1), kBlack, "top edge"},
-      {QRect(360, 380, 81, 1), kBlack, "bottom edge"},
-      {QRect(360, 364, 1, 17), kBlack, "left edge"},
-      {QRect(440, 364, 1, 17), kBlack, "right edge"},
-      {QRect(361, 365, 79, 15), 0x4B4BB4, "inside"},
-      {QRect(359, 363, 83, 1), kWhite, "above"},
-      {QRect(359, 381, 83, 1), kWhite, "below"},
-  });
+                     {QRect(360, 364, 81, 1), kBlack, "top edge"},
+                     {QRect(360, 380, 81, 1), kBlack, "bottom edge"},
+                     {QRect(360, 364, 1, 17), kBlack, "left edge"},
+                     {QRect(440, 364, 1, 17), kBlack, "right edge"},
+                     {QRect(361, 365, 79, 15), 0x4B4BB4, "inside"},
+                     {QRect(359, 363, 83, 1), kWhite, "above"},
+                     {QRect(359, 381, 83, 1), kWhite, "below"},
+                 });
   // Everywhere else the board as a repaint with C empty shows it: the disk
   // parked on row 4, which the three-peg board does not show.
   PuzzleState empty = s;
@@ -571,10 +573,8 @@ TEST(DirectPlayback, EraseAndDrawLeaveWhatARepaintShows) {
     int n, from, to;
     bool prepare;  // first park disk n - 1 on `to`, moving disk n to `from`'s top
   } cases[] = {
-      {"three pegs, top disk A to C", false, 5, 1, 3, false},
-      {"four pegs, top disk A to D", true, 5, 1, 4, false},
-      {"three pegs, 36 disks, A to B", false, 36, 1, 2, false},
-      {"four pegs, 36 disks, A to C", true, 36, 1, 3, false},
+      {"three pegs, top disk A to C", false, 5, 1, 3, false},   {"four pegs, top disk A to D", true, 5, 1, 4, false},
+      {"three pegs, 36 disks, A to B", false, 36, 1, 2, false}, {"four pegs, 36 disks, A to C", true, 36, 1, 3, false},
       {"three pegs, onto a disk", false, 5, 1, 2, true},
   };
   for (const auto& k : cases) {
@@ -611,7 +611,7 @@ TEST(DirectPlayback, EraseCoversTheSlotAndOneRowEitherSide) {
   BoardPainter p(W, H);
   QImage screenImage = filled(W, H, 0xFF0000);
   Canvas screen(&screenImage);
-  BoardMetrics m;  // three pegs on the stock board
+  BoardMetrics m;     // three pegs on the stock board
   m.DiskHeight = 14;  // base line 564
   m.DiskWidthStep = 0;
   const BoardGeometry g(m);

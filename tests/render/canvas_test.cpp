@@ -1,9 +1,9 @@
 #include "render/canvas.h"
 
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <climits>
 #include <functional>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "render/render_support.h"
@@ -223,7 +223,7 @@ TEST(Canvas, DrawAndCopyRectPlaceSourcePixels) {
     for (int x = 0; x < 4; ++x) src.setPixel(x, y, 0xFF000000u | static_cast<unsigned>(16 * x + y));
   QImage img = filled(10, 10, kWhite);
   Canvas c(&img);
-  c.draw(-1, 8, src);  // only source columns 1..3, row 0 and 1 land
+  c.draw(-1, 8, src);                  // only source columns 1..3, row 0 and 1 land
   c.copyRect(src, QRect(2, 1, 5, 5));  // source (2..3, 1..2) to the same place
   EXPECT_TRUE(ImageIs(img, [](int x, int y) {
     if (x < 3 && y >= 8) return static_cast<unsigned>(16 * (x + 1) + (y - 8));
@@ -258,9 +258,7 @@ TEST(Canvas, StretchDrawTakesTheSourcePixelUnderEachCentre) {
 }
 
 TEST(CanvasText, FontPixelSizeFollowsTheResolution) {
-  const struct {
-    int dpi, pixels;
-  } cases[] = {{96, 21}, {120, 27}, {144, 32}};
+  const struct { int dpi, pixels; } cases[] = {{96, 21}, {120, 27}, {144, 32}};
   for (const auto& k : cases) {
     QImage img = filled(4, 4, kWhite);
     Canvas c(&img, k.dpi);

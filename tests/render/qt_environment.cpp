@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 #include <memory>
 
 // Text needs a running QGuiApplication (for its fonts); one serves the whole
@@ -22,7 +22,6 @@ class QtEnvironment : public ::testing::Environment {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace

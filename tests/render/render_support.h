@@ -1,10 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
 #include <cstdio>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "core/board_metrics.h"
@@ -55,8 +55,8 @@ inline ::testing::AssertionResult SameImage(const QImage& a, const QImage& b, co
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
       if (!except.contains(x, y) && rgbAt(a, x, y) != rgbAt(b, x, y))
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(a, x, y))
-                                             << " against " << hex(rgbAt(b, x, y));
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(a, x, y)) << " against " << hex(rgbAt(b, x, y));
   return ::testing::AssertionSuccess();
 }
 

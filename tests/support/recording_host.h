@@ -26,8 +26,8 @@ struct PlayedMove {
   int from = 0;
   int to = 0;
   int disk = 0;
-  int fromSlot = 0;  // slot the disk left
-  int toSlot = 0;    // slot the disk went to
+  int fromSlot = 0;            // slot the disk left
+  int toSlot = 0;              // slot the disk went to
   std::int64_t moveCount = 0;  // MoveCount when the move was shown
   std::size_t listSize = 0;    // move-list length when the move was shown
 };
@@ -168,8 +168,7 @@ class RecordingHost : public ControlHost {
   void setRunning(bool running) override {
     caption = running ? "Стоп" : "Решение";
     log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) +
-        " gen=" + std::to_string(lines.generation() - listGenerationAtStart) +
-        " size=" + std::to_string(lines.size()));
+        " gen=" + std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
   }
   void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) override {
     const bool four = g.layout().pegs == 4;

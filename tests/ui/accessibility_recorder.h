@@ -1,10 +1,10 @@
 #pragma once
-#include <QAccessible>
-#include <QObject>
-#include <QString>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QObject>
+#include <QString>
 #include <vector>
 
 namespace hanoi::test {
@@ -47,9 +47,7 @@ class AccessibilityRecorder {
   void clear() { events_.clear(); }
 
  private:
-  static QPlatformAccessibility* platform() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
+  static QPlatformAccessibility* platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
   static AccessibilityRecorder*& current() {
     static AccessibilityRecorder* recorder = nullptr;
     return recorder;

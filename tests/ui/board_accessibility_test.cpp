@@ -1,9 +1,9 @@
 // The board's accessible name and description, through QAccessible.
 #include "ui/board_accessibility.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "accessibility_recorder.h"
 #include "gui_fixture.h"
@@ -12,9 +12,7 @@
 namespace hanoi::test {
 namespace {
 
-QString description(QWidget* w) {
-  return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
-}
+QString description(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
 
 TEST(BoardAccessibility, NamedBoardDescribesThePositionAfterResetAndMove) {
   app();

@@ -50,8 +50,7 @@ void playAndCompare(const Case& c, unsigned seed) {
     do {
       from = static_cast<int>(rng() % static_cast<unsigned>(pegs)) + 1;
       to = static_cast<int>(rng() % static_cast<unsigned>(pegs)) + 1;
-    } while (from == to || s.game.count(from) == 0 ||
-             (s.game.count(to) > 0 && s.game.top(to) > s.game.top(from)));
+    } while (from == to || s.game.count(from) == 0 || (s.game.count(to) > 0 && s.game.top(to) > s.game.top(from)));
     const int fc = s.game.count(from), tc = s.game.count(to);
     const int disk = moveTopDisk(s.game, from, to, VacatedSlot::Keep);
     eraseSlot(inTurnCanvas, strip, g, from, fc);

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "render/board_painter.h"
@@ -97,8 +97,7 @@ class WindowTest : public ::testing::Test {
 
   QStringList entries() const {
     QStringList out;
-    for (std::size_t i = 0; i < w_->moveEntries().size(); ++i)
-      out << QString::fromStdString(w_->moveEntries().text(i));
+    for (std::size_t i = 0; i < w_->moveEntries().size(); ++i) out << QString::fromStdString(w_->moveEntries().text(i));
     return out;
   }
   // Types n into the disk field and presses the reset button.
@@ -108,9 +107,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(s().game.DiskCount, n);
   }
   // A click on the board at x (y anywhere).
-  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(boardView(), b, {}, QPoint(x, 300));
-  }
+  void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(boardView(), b, {}, QPoint(x, 300)); }
   // The solve button; a whole run happens inside the click.
   void clickSolve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
   QRgb screenPixel(int x, int y) { return boardView()->screen().pixel(x, y) & 0xFFFFFF; }

@@ -1,9 +1,9 @@
 // The move list box as a screen reader sees it, through QAccessible.
 #include "ui/move_list_accessible.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "accessibility_recorder.h"
 #include "core/constants.h"
@@ -158,7 +158,10 @@ TEST_F(ListAccessibility, MovingTheSelectionRaisesFocusAndSelectionForTheNewItem
   click(3);
   click(3);  // the selected entry again: no change
   const auto events = recorder.about(box_.get());
-  struct Expected { QAccessible::Event type; int child; };
+  struct Expected {
+    QAccessible::Event type;
+    int child;
+  };
   const Expected expected[] = {
       {QAccessible::Focus, 0}, {QAccessible::Selection, 0}, {QAccessible::Focus, 3}, {QAccessible::Selection, 3}};
   ASSERT_EQ(events.size(), std::size(expected));

@@ -1,8 +1,8 @@
 // The move list box on its own: what it shows, how the user moves the
 // selection, and when it reports a selection.
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "gui_fixture.h"
 #include "ui/move_list_box.h"
@@ -59,11 +59,15 @@ TEST_F(ListBox, AppendsShowOnlyAfterSyncAndAClearStartsOver) {
 TEST_F(ListBox, KeyboardMovesReportOnlyRealChanges) {
   fill(100);
   QSignalSpy spy(box_.get(), &MoveListBox::entrySelected);
-  struct Step { Qt::Key key; int row; int reports; };
+  struct Step {
+    Qt::Key key;
+    int row;
+    int reports;
+  };
   const Step steps[] = {
-      {Qt::Key_Down, 0, 1},   {Qt::Key_Down, 1, 2},     {Qt::Key_Up, 0, 3},    {Qt::Key_Up, 0, 3},
-      {Qt::Key_PageDown, 9, 4}, {Qt::Key_End, 99, 5},  {Qt::Key_End, 99, 5},   {Qt::Key_PageUp, 90, 6},
-      {Qt::Key_Home, 0, 7},
+      {Qt::Key_Down, 0, 1}, {Qt::Key_Down, 1, 2},     {Qt::Key_Up, 0, 3},
+      {Qt::Key_Up, 0, 3},   {Qt::Key_PageDown, 9, 4}, {Qt::Key_End, 99, 5},
+      {Qt::Key_End, 99, 5}, {Qt::Key_PageUp, 90, 6},  {Qt::Key_Home, 0, 7},
   };
   for (const Step& s : steps) {
     key(s.key);
@@ -79,7 +83,7 @@ TEST_F(ListBox, TypedLettersFindTheNextEntryStartingWithThem) {
   fill(30);  // «1\t…» … «30\t…»
   QSignalSpy spy(box_.get(), &MoveListBox::entrySelected);
   QTest::keyClicks(box_.get(), QStringLiteral("2"));
-  EXPECT_EQ(box_->currentRow(), 1);  // «2\t…»
+  EXPECT_EQ(box_->currentRow(), 1);                   // «2\t…»
   QTest::keyClicks(box_.get(), QStringLiteral("5"));  // typed at once: the prefix «25»
   EXPECT_EQ(box_->currentRow(), 24);
   EXPECT_EQ(spy.count(), 2);

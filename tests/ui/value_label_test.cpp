@@ -2,9 +2,9 @@
 // empty, labelled by their caption, which labels them in turn.
 #include "ui/value_label.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/test_app.h"

@@ -73,7 +73,8 @@ TEST_F(WindowAccessibility, ValueLabelsReadAsTheirValuesLabelledByTheirCaptions)
     const char* value;
     const char* captionText;
   };
-  const Pair pairs[] = {{"L2", "L7", "Мин. шаги"}, {"L5", "p2L5", "Шаги"}, {"L6", "L4", "Время"}, {"Anteil", "L9", "Часть в %"}};
+  const Pair pairs[] = {
+      {"L2", "L7", "Мин. шаги"}, {"L5", "p2L5", "Шаги"}, {"L6", "L4", "Время"}, {"Anteil", "L9", "Часть в %"}};
   auto check = [&](const char* when) {
     for (const Pair& p : pairs) {
       SCOPED_TRACE(std::string(p.value) + " " + when);

@@ -46,7 +46,12 @@ TEST_F(Handlers, ChoosingFourPegsResetsToTheFourPegBoard) {
 }
 
 TEST_F(Handlers, DiskSpinStopsAtItsEndsAndResetsOnEveryChange) {
-  struct Step { QToolButton* (SpinButton::*arrow)() const; int before; int after; bool reset; };
+  struct Step {
+    QToolButton* (SpinButton::*arrow)() const;
+    int before;
+    int after;
+    bool reset;
+  };
   diskCountEdit()->setText(QStringLiteral("36"));
   QTest::mouseClick(resetButton(), Qt::LeftButton);
   ASSERT_EQ(s().game.DiskCount, 36);

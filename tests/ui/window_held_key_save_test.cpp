@@ -37,7 +37,7 @@ struct Written {
 };
 
 std::optional<Written> writtenState(const QString& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
   return Written{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
@@ -110,7 +110,9 @@ TEST_F(HeldKey, ThreeHundredDownStepsInTheLongestListWriteNothingMoreAndTheFileH
   QFile file(filePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "1\tA до B\r\n"));
+  EXPECT_TRUE(
+      bytes.startsWith("\xEF\xBB\xBF"
+                       "1\tA до B\r\n"));
   EXPECT_EQ(bytes.count("\r\n"), kListedMoves);
   // Eighteen disks, an even number: the smallest disk starts towards B and the last move lands on C.
   EXPECT_TRUE(bytes.endsWith("\r\n262142\tA до C\r\n262143\tB до C\r\n"));

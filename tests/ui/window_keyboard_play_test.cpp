@@ -20,9 +20,7 @@ class KeyboardPlay : public WindowTest {
     ASSERT_EQ(QApplication::focusWidget(), boardView());
   }
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(boardView(), k, mods); }
-  QString description() {
-    return QAccessible::queryAccessibleInterface(boardView())->text(QAccessible::Description);
-  }
+  QString description() { return QAccessible::queryAccessibleInterface(boardView())->text(QAccessible::Description); }
   // The widget's own picture, as shown on the screen.
   QImage shown() { return boardView()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
@@ -50,8 +48,7 @@ TEST_F(KeyboardPlay, KeysForMissingPegsAndOtherKeysDoNothing) {
   focusBoard();
   key(Qt::Key_1);
   const auto table = s().game.PegTable;
-  for (const Qt::Key k : {Qt::Key_4, Qt::Key_5, Qt::Key_0, Qt::Key_A, Qt::Key_Space, Qt::Key_Return})
-    key(k);
+  for (const Qt::Key k : {Qt::Key_4, Qt::Key_5, Qt::Key_0, Qt::Key_A, Qt::Key_Space, Qt::Key_Return}) key(k);
   key(Qt::Key_2, Qt::ControlModifier);
   EXPECT_TRUE(entries().isEmpty());
   EXPECT_TRUE(s().selection.PegSelected);
@@ -76,13 +73,13 @@ TEST(PegForKey, DigitsInAnyLayout) {
     int peg;
   };
   const Case cases[] = {
-      {Qt::Key_1, Qt::NoModifier, 10, true, 1},         {Qt::Key_4, Qt::NoModifier, 0, false, 4},
-      {Qt::Key_3, Qt::KeypadModifier, 89, true, 3},     {Qt::Key_5, Qt::NoModifier, 14, true, 0},
-      {Qt::Key_0, Qt::NoModifier, 19, true, 0},         {Qt::Key_2, Qt::ControlModifier, 11, true, 0},
-      {Qt::Key_2, Qt::AltModifier, 11, false, 0},       {Qt::Key_Ampersand, Qt::NoModifier, 10, true, 1},
-      {Qt::Key_QuoteDbl, Qt::NoModifier, 12, true, 3},  {Qt::Key_Apostrophe, Qt::NoModifier, 13, true, 4},
+      {Qt::Key_1, Qt::NoModifier, 10, true, 1},          {Qt::Key_4, Qt::NoModifier, 0, false, 4},
+      {Qt::Key_3, Qt::KeypadModifier, 89, true, 3},      {Qt::Key_5, Qt::NoModifier, 14, true, 0},
+      {Qt::Key_0, Qt::NoModifier, 19, true, 0},          {Qt::Key_2, Qt::ControlModifier, 11, true, 0},
+      {Qt::Key_2, Qt::AltModifier, 11, false, 0},        {Qt::Key_Ampersand, Qt::NoModifier, 10, true, 1},
+      {Qt::Key_QuoteDbl, Qt::NoModifier, 12, true, 3},   {Qt::Key_Apostrophe, Qt::NoModifier, 13, true, 4},
       {Qt::Key_Ampersand, Qt::NoModifier, 10, false, 0},  // key codes mean nothing off X
-      {Qt::Key_End, Qt::KeypadModifier, 87, true, 0},   // the keypad's 1 without Num Lock
+      {Qt::Key_End, Qt::KeypadModifier, 87, true, 0},     // the keypad's 1 without Num Lock
   };
   for (const Case& c : cases) {
     const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.xKeyCode, 0, 0);

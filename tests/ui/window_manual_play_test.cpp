@@ -13,8 +13,8 @@ TEST_F(ManualPlay, IllegalAttemptsCountAsSteps) {
   boardClick(610);
   boardClick(200);
   boardClick(400);
-  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до C"),
-                                    QStringLiteral("3\tA до B")}));
+  EXPECT_EQ(entries(),
+            (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до C"), QStringLiteral("3\tA до B")}));
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("3"));
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("9.677"));
   EXPECT_EQ(moveListBox()->rowCount(), 3);

@@ -2,9 +2,9 @@
 // the puzzle must still be consistent. The seed is printed; HANOI_INPUT_SEED
 // replays one.
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,8 +12,8 @@
 #include <iostream>
 #include <random>
 
-#include "core/stats_text.h"
 #include "core/general_format.h"
+#include "core/stats_text.h"
 #include "gui_fixture.h"
 
 namespace hanoi::test {
@@ -27,10 +27,18 @@ class RandomInput : public WindowTest {
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
   QString randomText() {
-    static const QString texts[] = {QString(), QStringLiteral("-3"), QStringLiteral("99999999999999999999"),
-                                    QStringLiteral("abc"), QStringLiteral("Диски"), QStringLiteral("4"),
-                                    QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("36"),
-                                    QStringLiteral(" 7"), QStringLiteral("\u00e9\u4e2d"), QStringLiteral("3")};
+    static const QString texts[] = {QString(),
+                                    QStringLiteral("-3"),
+                                    QStringLiteral("99999999999999999999"),
+                                    QStringLiteral("abc"),
+                                    QStringLiteral("Диски"),
+                                    QStringLiteral("4"),
+                                    QStringLiteral("12"),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("36"),
+                                    QStringLiteral(" 7"),
+                                    QStringLiteral("\u00e9\u4e2d"),
+                                    QStringLiteral("3")};
     return texts[pick(static_cast<int>(std::size(texts)))];
   }
 
@@ -43,10 +51,10 @@ class RandomInput : public WindowTest {
   }
 
   void pressKey() {
-    static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Left,
-                                   Qt::Key_Right,    Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                                   Qt::Key_Space,    Qt::Key_Return,  Qt::Key_A,    Qt::Key_C,     Qt::Key_O,
-                                   Qt::Key_1,        Qt::Key_5,       Qt::Key_9};
+    static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left,
+                                   Qt::Key_Right, Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                   Qt::Key_Space, Qt::Key_Return,  Qt::Key_A,        Qt::Key_C,    Qt::Key_O,
+                                   Qt::Key_1,     Qt::Key_5,       Qt::Key_9};
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr || target->window() != &w()) target = &w();
     QTest::keyClick(target, keys[pick(static_cast<int>(std::size(keys)))]);
@@ -83,13 +91,30 @@ class RandomInput : public WindowTest {
 
   void randomEvent() {
     switch (pick(10)) {
-      case 0: case 1: case 2: clickSomewhere(); break;
-      case 3: case 4: pressKey(); break;
-      case 5: typeIntoField(); break;
-      case 6: paste(); break;
-      case 7: QTest::mouseClick(solveButton(), Qt::LeftButton); break;
-      case 8: QTest::mouseClick(pick(2) ? fourPegsRadio() : threePegsRadio(), Qt::LeftButton); break;
-      case 9: QTest::mouseClick(showListCheck(), Qt::LeftButton); break;
+      case 0:
+      case 1:
+      case 2:
+        clickSomewhere();
+        break;
+      case 3:
+      case 4:
+        pressKey();
+        break;
+      case 5:
+        typeIntoField();
+        break;
+      case 6:
+        paste();
+        break;
+      case 7:
+        QTest::mouseClick(solveButton(), Qt::LeftButton);
+        break;
+      case 8:
+        QTest::mouseClick(pick(2) ? fourPegsRadio() : threePegsRadio(), Qt::LeftButton);
+        break;
+      case 9:
+        QTest::mouseClick(showListCheck(), Qt::LeftButton);
+        break;
     }
   }
 

@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "support/file_faults.h"
 #include "gui_fixture.h"
+#include "support/file_faults.h"
 #include "ui/move_list_box.h"
 
 namespace hanoi::test {

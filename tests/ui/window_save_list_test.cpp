@@ -1,10 +1,10 @@
 // Selecting an entry of the move list writes the list to "xxx.xxx".
-#include <QFile>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -29,7 +29,11 @@ class SaveList : public WindowTest {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
   // Runs `action`, answering the message box it opens; returns what the box said.
-  struct Box { bool shown = false; QString title, text; QMessageBox::Icon icon{}; };
+  struct Box {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon{};
+  };
   Box answerBox(const std::function<void()>& action) {
     Box box;
     QTimer::singleShot(0, [&] {

@@ -43,10 +43,10 @@ TEST_F(Solve, ThreeDisksListedThenFinished) {
   setDelay(0);
   showListCheck()->setChecked(true);
   solve();
-  EXPECT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"),
-                                    QStringLiteral("3\tC до B"), QStringLiteral("4\tA до C"),
-                                    QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
-                                    QStringLiteral("7\tA до C")}));
+  EXPECT_EQ(entries(),
+            (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"), QStringLiteral("3\tC до B"),
+                         QStringLiteral("4\tA до C"), QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
+                         QStringLiteral("7\tA до C")}));
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("7"));
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
   EXPECT_TRUE(timeLabel()->text().endsWith(QStringLiteral(" c")));
@@ -63,7 +63,9 @@ TEST_F(Solve, CaptionReadsStopDuringTheRun) {
   setDisks(4);
   setDelay(0);
   QString during;
-  w().setPumpHook([&] { if (during.isEmpty()) during = solveButton()->text(); });
+  w().setPumpHook([&] {
+    if (during.isEmpty()) during = solveButton()->text();
+  });
   solve();
   EXPECT_EQ(during, QStringLiteral("Стоп"));
   EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
@@ -96,7 +98,8 @@ TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
     reference.paintFull(copy);
     expected = reference.BackBuffer().copy();
     // The hook runs first in the pass; the pass then shows the deferred moves.
-    QMetaObject::invokeMethod(&w(), [&] { midway = boardView()->screen().copy(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &w(), [&] { midway = boardView()->screen().copy(); }, Qt::QueuedConnection);
   });
   solve();
   ASSERT_FALSE(midway.isNull());
@@ -196,8 +199,7 @@ TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
   EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, StopActions,
-                         ::testing::Values(StopCase{"three", 8, false}, StopCase{"four", 12, true}),
+INSTANTIATE_TEST_SUITE_P(Runs, StopActions, ::testing::Values(StopCase{"three", 8, false}, StopCase{"four", 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
@@ -214,10 +216,10 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   });
   solve();
   ASSERT_GE(atClose, 20);
-  EXPECT_FALSE(closedEarly);  // the window stayed up while the run unwound
-  EXPECT_EQ(s().game.MoveCount, atClose);  // no further move
+  EXPECT_FALSE(closedEarly);                                  // the window stayed up while the run unwound
+  EXPECT_EQ(s().game.MoveCount, atClose);                     // no further move
   EXPECT_EQ(stepsLabel()->text(), QString::number(atClose));  // the finish step ran
-  EXPECT_FALSE(w().isVisible());                     // and then the window closed
+  EXPECT_FALSE(w().isVisible());                              // and then the window closed
   EXPECT_FALSE(w().bitmapsAlive());
 }
 

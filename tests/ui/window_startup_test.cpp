@@ -1,9 +1,9 @@
 // The window as it opens: geometry, captions, defaults, the first board.
 #include <QCheckBox>
-#include <QSet>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 
 #include "gui_fixture.h"
 #include "ui/move_list_box.h"
@@ -45,7 +45,8 @@ TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
   EXPECT_EQ(animateCheck()->text(), QStringLiteral("Анимация"));
   EXPECT_EQ(showListCheck()->text(), QStringLiteral("Показать список ходов"));
   EXPECT_EQ(hintMemo()->toPlainText(),
-            QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
+            QStringLiteral(
+                "Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
   EXPECT_EQ(moveListBox()->rowCount(), 0);
   EXPECT_EQ(s().game.DiskCount, 5);
   EXPECT_EQ(s().game.count(1), 5);
@@ -54,14 +55,24 @@ TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
 }
 
 TEST_F(Startup, FixedLabelsAndTheirPlaces) {
-  struct Case { QLabel* label; QPoint at; const char* text; };
+  struct Case {
+    QLabel* label;
+    QPoint at;
+    const char* text;
+  };
   const Case cases[] = {
-      {settingsCaption(), {16, 16}, "Настройки программы"}, {diskCountCaption(), {16, 44}, "Диски"},
-      {pegCountCaption(), {16, 72}, "Прутки"},             {minStepsCaption(), {16, 96}, "Мин. шаги"},
-      {minStepsLabel(), {104, 96}, "31"},                 {stepsCaption(), {16, 118}, "Шаги"},
-      {stepsLabel(), {104, 118}, "0"},               {timeCaption(), {16, 140}, "Время"},
-      {timeLabel(), {104, 140}, ""},                  {percentCaption(), {16, 162}, "Часть в %"},
-      {percentLabel(), {104, 162}, ""},                  {delayCaption(), {16, 375}, "Коэффициент задержки"},
+      {settingsCaption(), {16, 16}, "Настройки программы"},
+      {diskCountCaption(), {16, 44}, "Диски"},
+      {pegCountCaption(), {16, 72}, "Прутки"},
+      {minStepsCaption(), {16, 96}, "Мин. шаги"},
+      {minStepsLabel(), {104, 96}, "31"},
+      {stepsCaption(), {16, 118}, "Шаги"},
+      {stepsLabel(), {104, 118}, "0"},
+      {timeCaption(), {16, 140}, "Время"},
+      {timeLabel(), {104, 140}, ""},
+      {percentCaption(), {16, 162}, "Часть в %"},
+      {percentLabel(), {104, 162}, ""},
+      {delayCaption(), {16, 375}, "Коэффициент задержки"},
       {moveListCaption(), {16, 459}, "Список ходов"},
   };
   for (const Case& c : cases) {
@@ -74,7 +85,11 @@ TEST_F(Startup, FixedLabelsAndTheirPlaces) {
 }
 
 TEST_F(Startup, ControlsSitWhereTheyBelong) {
-  struct Case { QWidget* widget; QWidget* parent; QRect geometry; };
+  struct Case {
+    QWidget* widget;
+    QWidget* parent;
+    QRect geometry;
+  };
   const Case cases[] = {
       {rootPanel(), &w(), {0, 0, 1008, 684}},
       {boardView(), rootPanel(), {193, 0, 815, 684}},
@@ -144,13 +159,13 @@ TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
   };
   // Tab skips the spin buttons and the radio button that is not chosen; the
   // board follows the move list.
-  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), threePegsRadio(), resetButton(), diskCountEdit(), delayEdit(), hintMemo(),
-                                     moveListBox(), boardView(), solveButton()}));
+  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), threePegsRadio(), resetButton(), diskCountEdit(),
+                                     delayEdit(), hintMemo(), moveListBox(), boardView(), solveButton()}));
   QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
   ASSERT_TRUE(fourPegsRadio()->isChecked());
   solveButton()->setFocus();
-  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), fourPegsRadio(), resetButton(), diskCountEdit(), delayEdit(), hintMemo(),
-                                     moveListBox(), boardView(), solveButton()}));
+  EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), fourPegsRadio(), resetButton(), diskCountEdit(),
+                                     delayEdit(), hintMemo(), moveListBox(), boardView(), solveButton()}));
 }
 
 TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {

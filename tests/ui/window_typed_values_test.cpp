@@ -53,9 +53,16 @@ TEST_F(TypedDiskCount, AnythingElseKeepsThePreviousValue) {
       "4294967308",                  // 12 more than 2^32
       "18446744073709551628",        // 12 more than 2^64
       "",
-      "+12", "-12", " 12", "12 ", "1 2", "12.0", "0x0C", "1e1",
-      "１２",   // full-width digits
-      "١٢",     // Arabic-Indic digits
+      "+12",
+      "-12",
+      " 12",
+      "12 ",
+      "1 2",
+      "12.0",
+      "0x0C",
+      "1e1",
+      "１２",  // full-width digits
+      "١٢",    // Arabic-Indic digits
   };
   for (const char* typed : cases) EXPECT_EQ(typeAndReset(QString::fromUtf8(typed)), QStringLiteral("4095")) << typed;
 }
