@@ -29,11 +29,11 @@ class SolveRun {
         nextLabelsAt_((s.game.MoveCount / kLabelEveryMoves + 1) * kLabelEveryMoves) {}
 
   // How MoveTower3 plays its moves. Any: as the run's settings say (list
-  // line, animation or direct drawing, pause, labels). Direct: the fast run
-  // of a big tower, listing nothing, without animation or pause; Unheard: the
-  // same for a host that draws the moves from the table and need not hear of
-  // each one.
-  enum class Play { Any, Direct, Unheard };
+  // line, animation or direct drawing, pause, labels). Heard: the fast run
+  // of a big tower, listing nothing, without animation or pause, for a host
+  // that hears each direct move; Unheard: the same for a host that draws the
+  // moves from the table and need not hear of each one.
+  enum class Play { Any, Heard, Unheard };
 
   template <Play P = Play::Any>
   void MoveTower3(int from, int to, int via, int count);
@@ -102,7 +102,7 @@ class SolveRun {
       PlayMove(from, to);
     } else {
       int fc, tc;
-      if (takeMove(from, to, fc, tc)) showDirectMove<P == Play::Direct>(from, fc, to, tc);
+      if (takeMove(from, to, fc, tc)) showDirectMove<P == Play::Heard>(from, fc, to, tc);
     }
   }
 
@@ -148,7 +148,7 @@ void SolveRun<Host>::moveWholeTower() {
     if (ctx_.ShowList || ctx_.Animate || ctx_.DelayFactor > 0)
       MoveTower3(1, 3, 2, n);
     else if (host_.hearsEachDirectMove())
-      MoveTower3<Play::Direct>(1, 3, 2, n);
+      MoveTower3<Play::Heard>(1, 3, 2, n);
     else
       MoveTower3<Play::Unheard>(1, 3, 2, n);
     return;

@@ -56,7 +56,7 @@ void BoardView::noteShown(const Game& g, int pegs) {
 
 void BoardView::pictureShown(const PuzzleState& s) {
   const PegLayout& layout = s.metrics.layout();
-  markEachMove_ = s.selection.PegSelected && layout.inPlay(s.selection.SourcePeg);
+  hearsEachDirectMove_ = s.selection.PegSelected && layout.inPlay(s.selection.SourcePeg);
   noteShown(s.game, layout.pegs);
 }
 
@@ -70,7 +70,7 @@ QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const
     const auto i = static_cast<unsigned>(p - 1);
     const auto& row = game.peg(p);
     const int count = slotsOf(row);
-    if (markEachMove_) {
+    if (hearsEachDirectMove_) {
       erase[i] = erased_[i];
       draw[i] = touched_[i] & ((std::uint64_t{1} << (count + 1)) - 2);  // slots 1..count
       continue;

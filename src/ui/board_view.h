@@ -47,7 +47,7 @@ class BoardView : public QWidget {
   // Called once per move of a fast run: kept inline, and only a test of a
   // flag unless an outline is on the screen.
   void markDirectMove(int from, int fromSlot, int to, int toSlot) {
-    if (!markEachMove_) return;
+    if (!hearsEachDirectMove_) return;
     const auto f = static_cast<unsigned>(from - 1), t = static_cast<unsigned>(to - 1);
     if (f >= kPegRows || t >= kPegRows || static_cast<unsigned>(fromSlot) >= kPegSlots ||
         static_cast<unsigned>(toSlot) >= kPegSlots)
@@ -61,8 +61,8 @@ class BoardView : public QWidget {
   QRect flushDirect(const PuzzleState& s, const BoardGeometry& g, const QImage& strip);
   // A full picture of the state now fills the screen image.
   void pictureShown(const PuzzleState& s);
-  // An outline is on the screen: every move must be marked.
-  bool marksEachMove() const { return markEachMove_; }
+  // An outline is on the screen: the view must hear of every direct move.
+  bool hearsEachDirectMove() const { return hearsEachDirectMove_; }
 
  signals:
   void mouseDown(int x);
@@ -87,7 +87,7 @@ class BoardView : public QWidget {
   // The disk the screen image shows in each slot, 0 for none.
   std::array<std::array<std::int32_t, kPegSlots>, kPegRows> shown_{};
   // A chosen disk's outline is on the screen: moves mark their slots.
-  bool markEachMove_ = false;
+  bool hearsEachDirectMove_ = false;
   // One bit per slot of each peg (38 slots fit in 64 bits).
   std::array<std::uint64_t, kPegRows> erased_{}, touched_{};
 };

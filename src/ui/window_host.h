@@ -72,7 +72,7 @@ class WindowHost final : public ControlHost {
   void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
     board_.markDirectMove(from, fromSlot, to, toSlot);
   }
-  bool hearsEachDirectMove() override { return board_.marksEachMove(); }
+  bool hearsEachDirectMove() override { return board_.hearsEachDirectMove(); }
   void pump() override {
     if (s_.game.MoveCount < nextClockLook_) return;
     pumpNow();
