@@ -16,6 +16,7 @@ class WindowLossWatch : public QObject, public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+  // For tests only.
   bool windowLost() const { return lost_; }
 
  private:

@@ -14,7 +14,9 @@ unsigned DiskColor(int disk, int colorStep);
 
 // The board painter: owns BackBuffer (W x H) and the two eraser strips, each
 // created all white when the window is first activated, and BackBuffer's
-// canvas, whose pen, brush and font persist between drawings.
+// canvas, whose pen, brush and font persist between drawings. BackBuffer,
+// DrawFrame, DiskColor and EraserStrip3/4 keep the program's own names; the
+// painter's other members are named as the rest of the code (README, "Names").
 class BoardPainter {
  public:
   // textColor: the system's window-text colour, which the peg letters take.
@@ -36,9 +38,11 @@ class BoardPainter {
   void presentTo(Canvas& screen) const { screen.draw(0, 0, back_); }
 
   const QImage& BackBuffer() const { return back_; }
+  const QImage& eraserStrip(const PegLayout& layout) const { return layout.pegs == 4 ? strip4_ : strip3_; }
+
+  // For tests only: each strip by its layout, BackBuffer's canvas and size.
   const QImage& EraserStrip3() const { return strip3_; }
   const QImage& EraserStrip4() const { return strip4_; }
-  const QImage& eraserStrip(const PegLayout& layout) const { return layout.pegs == 4 ? strip4_ : strip3_; }
   Canvas& backCanvas() { return canvas_; }
   int width() const { return back_.width(); }
   int height() const { return back_.height(); }

@@ -36,6 +36,7 @@ class Canvas {
   // Font by family and size in points; the pixel height follows the canvas's dpi.
   void setFont(const QString& family, int pointSize);
 
+  // penColor, brushColor and brushClear: for tests only.
   unsigned penColor() const { return penColor_; }
   int penWidth() const { return penWidth_; }
   unsigned brushColor() const { return brushColor_; }

@@ -23,6 +23,7 @@ class SpinButton : public QWidget {
   int minimum() const { return min_; }
   int maximum() const { return max_; }
   QLineEdit* buddy() const { return buddy_; }
+  // For tests only: the arrows, to click them as a user does.
   QToolButton* upArrow() const { return up_; }
   QToolButton* downArrow() const { return down_; }
 
