@@ -17,7 +17,7 @@ std::string boardDescription(const Game& g, const Selection& sel, int pegsInPlay
     if (p > 1) out += "; ";
     out += pegLetter(p);
     out += ':';
-    const int count = std::clamp<int>(g.count(p), 0, kPegSlots - 1);
+    const int count = slotsOf(g.peg(p));
     if (count == 0) out += " пусто";
     for (int k = 1; k <= count; ++k) {
       out += ' ';

@@ -1,10 +1,16 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "core/constants.h"
 
 namespace hanoi {
+
+// The slots 1..slotsOf(row) of a peg row are the ones a reader may look at:
+// the row's count cut to the row, so a table changed behind the program's
+// back never sends the painter, the view or the description past its end.
+inline int slotsOf(const std::array<std::int32_t, kPegSlots>& row) { return std::clamp(row[0], 0, kPegSlots - 1); }
 
 // The game itself: which disk lies where, how many disks, the steps made and
 // the least number of moves.

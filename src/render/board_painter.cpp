@@ -16,9 +16,6 @@ constexpr int kSelectionPenWidth = 2;
 // absurd state values cannot overflow; the canvas clips whatever it gets.
 int sat(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-// Slot indices of a peg's row that may be read: counts are cut to the row.
-int slotsOf(const std::array<std::int32_t, kPegSlots>& row) { return std::clamp(row[0], 0, kPegSlots - 1); }
-
 QImage whiteBitmap(int w, int h) {
   QImage img(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
   img.fill(0xFFFFFFFFu);

@@ -32,9 +32,6 @@ int pegForKey(const QKeyEvent& event, bool xKeyCodes) {
 }
 
 namespace {
-// The disks a row shows: its count cut to the row.
-int slotsOf(const std::array<std::int32_t, kPegSlots>& row) { return std::clamp(row[0], 0, kPegSlots - 1); }
-
 QRect areaOf(const Box& b) {
   return QRect(QPoint(static_cast<int>(b.x1), static_cast<int>(b.y1)),
                QPoint(static_cast<int>(b.x2 - 1), static_cast<int>(b.y2 - 1)));
