@@ -8,6 +8,8 @@
 #include <cstring>
 #include <thread>
 
+#include "app/x11_connection.h"
+
 // Last: Xlib's macros (Bool, Status, None, ...) would clash with Qt's headers.
 #include <X11/Xlib.h>
 
@@ -71,8 +73,7 @@ void endForLostDisplay() {
 
 DisplayLossReport::DisplayLossReport() {
   mainThread = std::this_thread::get_id();
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  connection = x11 ? x11->connection() : nullptr;
+  connection = x11Connection();
   previousHandler = qInstallMessageHandler(report);
   // Qt installs its own handler while it connects; it prints Qt's warning and
   // then Xlib's text.

@@ -14,14 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/x11_connection.h"
+
 namespace hanoi {
 
 namespace {
-
-xcb_connection_t* x11Connection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 // A 32-bit property of a window as a list of values (empty when missing or of another type).
 std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,

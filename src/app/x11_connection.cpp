@@ -1,0 +1,12 @@
+#include "app/x11_connection.h"
+
+#include <QGuiApplication>
+
+namespace hanoi {
+
+xcb_connection_t* x11Connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace hanoi
