@@ -1,12 +1,14 @@
 #pragma once
 // Sizes and colours of the main window that are not the board's own.
+#include "core/constants.h"
 
 namespace hanoi {
 
 inline constexpr const char* kAppTitle = "Ханойская башня";
-inline constexpr int kClientWidth = 1008;
-inline constexpr int kClientHeight = 684;
 inline constexpr int kPanelWidth = 193;  // settings column; the board starts here
+// The window holds the settings column and the board side by side: 1008 x 684.
+inline constexpr int kClientWidth = kPanelWidth + kStockBoardWidth;
+inline constexpr int kClientHeight = kStockBoardHeight;
 inline constexpr int kSettingsPanelHeight = 480;
 inline constexpr int kListMargin = 12;   // Panel4, left of the move list
 inline constexpr int kListHeight = 196;  // before the cut to whole entries
