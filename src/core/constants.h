@@ -29,7 +29,8 @@ inline constexpr int kLetterDy = 95;     // letter cell top, up from the bottom
 inline constexpr int kPegHalfLeft = 4;   // peg shaft: centre - 4 .. centre + 4
 inline constexpr int kEraserHeight = 19;
 inline constexpr int kLetterPointSize = 16;
-inline constexpr const char* kBoardFont = "Verdana";
+// The one typeface of the window, its controls and the peg letters alike.
+inline constexpr const char* kFontName = "Verdana";
 
 inline constexpr int kStockBoardWidth = 815;
 inline constexpr int kStockBoardHeight = 684;

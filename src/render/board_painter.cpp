@@ -55,7 +55,7 @@ BoardPainter::BoardPainter(int width, int height, int dpi, unsigned textColor)
       canvas_(&back_, dpi, textColor) {}
 
 void BoardPainter::paintFull(const PuzzleState& s) {
-  canvas_.setFont(QString::fromLatin1(kBoardFont), kLetterPointSize);
+  canvas_.setFont(QString::fromLatin1(kFontName), kLetterPointSize);
   drawBoard(s, BoardGeometry(s.metrics), false, 0, 0, 0, 0);
 }
 

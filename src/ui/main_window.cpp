@@ -28,7 +28,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   rootPanel_->setGeometry(rect());
   rootPanel_->setAutoFillBackground(true);
   rootPanel_->setFocusPolicy(Qt::NoFocus);
-  QFont verdana(QString::fromLatin1(kUiFont));
+  QFont verdana(QString::fromLatin1(kFontName));
   verdana.setPixelSize(kUiFontPixels);
   rootPanel_->setFont(verdana);
   QPalette pal = rootPanel_->palette();

@@ -12,7 +12,6 @@ inline constexpr int kClientHeight = kStockBoardHeight;
 inline constexpr int kSettingsPanelHeight = 480;
 inline constexpr int kListMargin = 12;   // Panel4, left of the move list
 inline constexpr int kListHeight = 196;  // before the cut to whole entries
-inline constexpr const char* kUiFont = "Verdana";
 inline constexpr int kUiFontPixels = 12;
 inline constexpr unsigned kPanelColor = 0xF0F0F0;
 inline constexpr unsigned kNavy = 0x000080;
