@@ -78,7 +78,7 @@ class BoardGeometry {
   // disk's rows, the row above and the gap row below, W0 either side.
   Box eraser(int peg, int slot) const {
     const long long left = pegCentre(peg) - layout_->w0, top = base_ - slot * dh_ - 1;
-    return {left, top, left + layout_->eraserWidth, top + dh_ + 1};
+    return {left, top, left + layout_->eraserWidth(), top + dh_ + 1};
   }
 
  private:

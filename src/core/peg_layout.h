@@ -5,20 +5,21 @@ namespace hanoi {
 
 // The constants of the three-peg and the four-peg board.
 struct PegLayout {
-  int pegs;         // pegs in play: 1..pegs
-  int spacingDiv;   // q = board width / spacingDiv
-  int w0;           // disk width base; also the click-zone half-width
-  int insetDiv;     // base platform inset = q / insetDiv
-  int eraserWidth;  // width of the layout's eraser strip (2 * w0 + 2)
+  int pegs;        // pegs in play: 1..pegs
+  int spacingDiv;  // q = board width / spacingDiv
+  int w0;          // disk width base; also the click-zone half-width
+  int insetDiv;    // base platform inset = q / insetDiv
 
   constexpr int spacing(int boardWidth) const { return boardWidth / spacingDiv; }
   constexpr int inset(int boardWidth) const { return spacing(boardWidth) / insetDiv; }
   constexpr int zone() const { return w0; }  // half-width of a peg's click zone
+  // The width of the layout's eraser strip, from W0 (202 and 162 pixels).
+  constexpr int eraserWidth() const { return 2 * w0 + 2; }
   constexpr bool inPlay(int peg) const { return peg >= 1 && peg <= pegs; }
 };
 
-inline constexpr PegLayout kThreePegs{3, 4, 100, 3, 202};
-inline constexpr PegLayout kFourPegs{4, 5, 80, 4, 162};
+inline constexpr PegLayout kThreePegs{3, 4, 100, 3};
+inline constexpr PegLayout kFourPegs{4, 5, 80, 4};
 
 constexpr const PegLayout& layoutFor(bool fourPegs) { return fourPegs ? kFourPegs : kThreePegs; }
 

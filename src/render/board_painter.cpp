@@ -25,7 +25,7 @@ QImage whiteBitmap(int w, int h) {
 // The eraser strip: white with the peg's shaft W0 - 4 .. W0 + 4 from its left
 // edge; the shaft's top and bottom edges fall outside, so every row is alike.
 QImage makeEraserStrip(const PegLayout& lay) {
-  QImage img = whiteBitmap(lay.eraserWidth, kEraserHeight);
+  QImage img = whiteBitmap(lay.eraserWidth(), kEraserHeight);
   Canvas c(&img);
   c.setBrushColor(kPegColor);
   c.rectangle(lay.w0 - kPegHalfLeft, -1, lay.w0 + kPegHalfLeft + 1, kEraserHeight + 2);
