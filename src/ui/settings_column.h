@@ -53,34 +53,35 @@ class SettingsColumn : public QWidget {
   void build(const MoveList& list);
   ValueLabel* valueLabel(StatLabel which) const;
 
-  QWidget* settingsPanel_;        // Panel2
-  QLabel* settingsCaption_;       // L8
-  QLabel* diskCountCaption_;      // L1
-  QLineEdit* diskCountEdit_;      // Edit1
-  SpinButton* diskCountSpin_;     // UpDown1
-  QLabel* pegCountCaption_;       // L12
-  QRadioButton* threePegsRadio_;  // R1
-  QRadioButton* fourPegsRadio_;   // R2
-  QLabel* minStepsCaption_;       // L2
-  ValueLabel* minStepsLabel_;     // L7
-  QLabel* stepsCaption_;          // L5
-  ValueLabel* stepsLabel_;        // p2L5
-  QLabel* timeCaption_;           // L6
-  ValueLabel* timeLabel_;         // L4
-  QLabel* percentCaption_;        // Anteil
-  ValueLabel* percentLabel_;      // L9
-  QPushButton* resetButton_;      // Button1
-  QPlainTextEdit* hintMemo_;      // Memo1
-  QPushButton* solveButton_;      // Button2
-  QLabel* delayCaption_;          // L10
-  QLineEdit* delayEdit_;          // Edit2
-  SpinButton* delaySpin_;         // UpDown2
-  QCheckBox* animateCheck_;       // CB1
-  QCheckBox* showListCheck_;      // c12
-  QLabel* moveListCaption_;       // L3
-  QWidget* listPanel_;            // Panel3
-  QWidget* listMargin_;           // Panel4
-  MoveListBox* moveListBox_;      // lb2
+  // The controls by role; their object names are the table in build().
+  QWidget* settingsPanel_;
+  QLabel* settingsCaption_;
+  QLabel* diskCountCaption_;
+  QLineEdit* diskCountEdit_;
+  SpinButton* diskCountSpin_;
+  QLabel* pegCountCaption_;
+  QRadioButton* threePegsRadio_;
+  QRadioButton* fourPegsRadio_;
+  QLabel* minStepsCaption_;
+  ValueLabel* minStepsLabel_;
+  QLabel* stepsCaption_;
+  ValueLabel* stepsLabel_;
+  QLabel* timeCaption_;
+  ValueLabel* timeLabel_;
+  QLabel* percentCaption_;
+  ValueLabel* percentLabel_;
+  QPushButton* resetButton_;
+  QPlainTextEdit* hintMemo_;
+  QPushButton* solveButton_;
+  QLabel* delayCaption_;
+  QLineEdit* delayEdit_;
+  SpinButton* delaySpin_;
+  QCheckBox* animateCheck_;
+  QCheckBox* showListCheck_;
+  QLabel* moveListCaption_;
+  QWidget* listPanel_;
+  QWidget* listMargin_;
+  MoveListBox* moveListBox_;
 };
 
 }  // namespace hanoi
