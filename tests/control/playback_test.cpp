@@ -255,8 +255,8 @@ TEST(SolvePlayback, PlayMoveUpdatesTheTableAndGuardsImpossibleMoves) {
     p.s.run.begin();
     if (c.idle) p.s.run.requestStop();
     SolveContext ctx;
-    SolveRun<ControlHost> run(p.s, p.host, ctx);
-    run.PlayMove(c.from, c.to);
+    Playback<ControlHost> playback(p.s, p.host, ctx);
+    playback.PlayMove(c.from, c.to);
     EXPECT_EQ(p.host.pumps, 0);
     if (!c.moves) {
       EXPECT_EQ(p.s.game.PegTable, before.game.PegTable);

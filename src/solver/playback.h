@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/constants.h"
+#include "core/move_list.h"
+#include "core/puzzle_state.h"
+#include "core/stats_text.h"
+#include "core/tower.h"
+#include "solver/solve_context.h"
+#include "solver/solver_host.h"
+
+namespace hanoi {
+
+// The playback of a solve run's moves, the sink of its move generators: each
+// move's list line, the move itself (PlayMove), its animation or direct
+// drawing and pause, the labels, and the run's finish step. Host is
+// SolverHost or a final class derived from it.
+template <class Host>
+class Playback {
+ public:
+  Playback(PuzzleState& s, Host& host, SolveContext& ctx)
+      : s_(s),
+        game_(s.game),
+        host_(host),
+        ctx_(ctx),
+        list_(host.moveList()),
+        geometry_(s.metrics),
+        nextLabelsAt_((s.game.MoveCount / kLabelEveryMoves + 1) * kLabelEveryMoves) {}
+
+  // The sink's calls (see MoveGenerators): a move as the run's settings say
+  // (list line, animation or direct drawing, pause, labels).
+  bool stopped() const { return s_.SolverIdle(); }
+  void move(int from, int to) {
+    listLine(from, to);
+    PlayMove(from, to);
+  }
+  void pump() { host_.pump(); }
+
+  void PlayMove(int from, int to);
+  // The run's last step: labels, full repaint, idle again.
+  void finish();
+
+ protected:
+  // The move itself between two different pegs of the table: the step
+  // counted and the disk moved. False when no move is made (the run is being
+  // stopped).
+  [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
+  // A direct move without pause: the host draws it if it hears each direct
+  // move, the labels follow every kLabelEveryMoves moves.
+  template <bool Heard = true>
+  [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
+    if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
+    if (game_.MoveCount == nextLabelsAt_) {
+      nextLabelsAt_ += kLabelEveryMoves;
+      updateLabels();
+    }
+  }
+
+ private:
+  void listLine(int from, int to) {
+    if (ctx_.ShowList && !s_.SolverIdle()) appendLine(from, to);
+  }
+  // The rarer paths stay out of line, so the per-move path of a fast run
+  // keeps its registers and needs no stack frame of its own.
+  [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(game_.MoveCount + 1, from, to); }
+  [[gnu::noinline]] void updateLabels();
+  [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
+
+  PuzzleState& s_;
+  Game& game_;
+  Host& host_;
+  SolveContext& ctx_;
+  MoveList& list_;
+  // The board the moves are played on, fixed when the run starts.
+  const BoardGeometry geometry_;
+  // The next multiple of kLabelEveryMoves: a comparison with the counter
+  // costs less than a division per move.
+  std::int64_t nextLabelsAt_;
+};
+
+// The fast playback of a big three-peg tower: no list, no animation, no
+// pause. Heard: the host hears each direct move; otherwise it draws the moves
+// from the table when they are about to be seen and hears of none.
+template <class Host, bool Heard>
+class DirectPlayback : public Playback<Host> {
+ public:
+  using Playback<Host>::Playback;
+
+  [[gnu::always_inline]] void move(int from, int to) {
+    int fc, tc;
+    if (this->takeMove(from, to, fc, tc)) this->template showDirectMove<Heard>(from, fc, to, tc);
+  }
+};
+
+template <class Host>
+inline bool Playback<Host>::takeMove(int from, int to, int& fc, int& tc) {
+  if (s_.SolverIdle()) return false;
+  // The run owns the board while it is active, so these never fail in play;
+  // they keep a board changed behind the run's back from breaking the table.
+  fc = game_.count(from);
+  tc = game_.count(to);
+  if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return false;
+  ++game_.MoveCount;
+  moveTopDisk(game_, from, to, VacatedSlot::Keep);
+  return true;
+}
+
+template <class Host>
+void Playback<Host>::PlayMove(int from, int to) {
+  // The generators only ever pass two different pegs of the table.
+  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
+  int fc, tc;
+  if (!takeMove(from, to, fc, tc)) return;
+  if (ctx_.Animate) {
+    animateMove(from, to, fc, tc);
+  } else if (ctx_.DelayFactor > 0) {
+    host_.drawDirectMove(from, fc, to, tc + 1);
+    host_.pause(kPauseUnitMs * ctx_.DelayFactor);
+    updateLabels();
+  } else {
+    showDirectMove(from, fc, to, tc);
+  }
+}
+
+template <class Host>
+void Playback<Host>::animateMove(int from, int to, int fc, int tc) {
+  const BoardGeometry& g = geometry_;
+  const int dh = static_cast<int>(g.diskHeight());
+  const int lift = 2 * dh + 2;
+  const int top = game_.DiskCount * dh + lift;  // above the tallest possible tower
+  const int slot = tc + 1;
+  const int x0 = static_cast<int>(g.pegCentre(from));
+  const int x1 = static_cast<int>(g.pegCentre(to));
+
+  // Each phase draws both of its ends, so every corner of the path shows twice.
+  for (int h = fc * dh; h <= top; ++h) host_.drawFrame(s_, g, to, slot, x0, h);
+  const int dx = x1 >= x0 ? 1 : -1;
+  for (int x = x0;; x += dx) {
+    host_.drawFrame(s_, g, to, slot, x, top);
+    if (x == x1) break;
+  }
+  for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, g, to, slot, x1, h);
+
+  updateLabels();
+  host_.pump();
+}
+
+template <class Host>
+void Playback<Host>::updateLabels() {
+  const std::string sep = host_.decimalSeparator();
+  host_.setLabel(StatLabel::Steps, stepsText(game_.MoveCount));
+  ctx_.NowTick = host_.tickCount();
+  // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
+  host_.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ctx_.NowTick - ctx_.StartTick), sep));
+  host_.setLabel(StatLabel::Percent, percentText(game_.MoveCount, game_.MinMoves, sep));
+}
+
+template <class Host>
+void Playback<Host>::finish() {
+  updateLabels();
+  host_.repaint();  // also replaces what the direct playback drew on the screen
+  s_.run.finish();
+  host_.setRunning(false);
+}
+
+}  // namespace hanoi
