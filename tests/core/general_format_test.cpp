@@ -10,8 +10,12 @@
 #include <ostream>
 #include <string>
 
+#include "support/locale_scope.h"
+
 namespace hanoi {
 namespace {
+
+using test::LocaleScope;
 
 struct FormatCase {
   double value;
@@ -120,34 +124,32 @@ TEST(GeneralFormat, NonFiniteValuesGetWords) {
   EXPECT_EQ(formatGeneral(-HUGE_VAL, 4, 2, "."), "-INF");
 }
 
-// Switches LC_NUMERIC for one test and puts "C" back afterwards.
-class LocaleSeparator : public ::testing::Test {
- protected:
-  void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+// The separator of the thread's locale, switched by LocaleScope, which puts the
+// locale before it back however the test ends.
+TEST(LocaleSeparator, FullStopInTheCLocale) {
+  const LocaleScope c(LC_NUMERIC_MASK, "C");
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(localeDecimalSeparator(), ".");
+}
 
-  // The test locales are compiled into HANOI_LOCALE_DIR by scripts/locales.sh.
-  bool use(const char* name) {
-    const char* dir = std::getenv("HANOI_LOCALE_DIR");
-    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
-    if (dir != nullptr) setenv("LOCPATH", dir, 1);
-    return std::setlocale(LC_NUMERIC, name) != nullptr;
+TEST(LocaleSeparator, FollowsTheCurrentLocaleAtEveryCall) {
+  {
+    const LocaleScope de(LC_NUMERIC_MASK, "de_DE.ISO-8859-1");
+    if (!de.ok()) GTEST_SKIP() << "test locale de_DE.ISO-8859-1 not compiled";
+    EXPECT_EQ(localeDecimalSeparator(), ",");
+    {
+      const LocaleScope c(LC_NUMERIC_MASK, "C");
+      ASSERT_TRUE(c.ok());
+      EXPECT_EQ(localeDecimalSeparator(), ".");
+    }
+    EXPECT_EQ(localeDecimalSeparator(), ",");
   }
-};
-
-TEST_F(LocaleSeparator, FullStopInTheCLocale) {
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
   EXPECT_EQ(localeDecimalSeparator(), ".");
 }
 
-TEST_F(LocaleSeparator, FollowsTheCurrentLocaleAtEveryCall) {
-  if (!use("de_DE.ISO-8859-1")) GTEST_SKIP() << "test locale de_DE.ISO-8859-1 not compiled";
-  EXPECT_EQ(localeDecimalSeparator(), ",");
-  std::setlocale(LC_NUMERIC, "C");
-  EXPECT_EQ(localeDecimalSeparator(), ".");
-}
-
-TEST_F(LocaleSeparator, RussianLocaleUsesComma) {
-  if (!use("ru_RU.UTF-8")) GTEST_SKIP() << "test locale ru_RU.UTF-8 not compiled";
+TEST(LocaleSeparator, RussianLocaleUsesComma) {
+  const LocaleScope ru(LC_NUMERIC_MASK, "ru_RU.UTF-8");
+  if (!ru.ok()) GTEST_SKIP() << "test locale ru_RU.UTF-8 not compiled";
   EXPECT_EQ(localeDecimalSeparator(), ",");
 }
 

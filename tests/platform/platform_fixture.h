@@ -1,7 +1,7 @@
 #pragma once
 // What the platform tests share: a fresh folder per test, reading and writing
-// whole files, and scopes that switch the working folder, the umask and the
-// locale and switch them back. POSIX and the C++ library only.
+// whole files, and scopes that switch the working folder, the umask and (from
+// tests/support) the locale and switch them back. POSIX and the C++ library only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <clocale>
+
+#include "support/locale_scope.h"
 
 namespace hanoi::test {
 
@@ -90,38 +92,6 @@ class UmaskScope {
 
  private:
   mode_t previous_;
-};
-
-// Switches this thread to a locale for the given categories (the rest stay
-// "C"), found among the ones the build compiles (HANOI_LOCALE_DIR), and back.
-class LocaleScope {
- public:
-  LocaleScope(int mask, const char* name) {
-    const char* dir = std::getenv("HANOI_LOCALE_DIR");
-    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
-    const char* oldPath = std::getenv("LOCPATH");
-    const std::string saved = oldPath ? oldPath : "";
-    if (dir && *dir) setenv("LOCPATH", dir, 1);
-    locale_ = newlocale(mask, name, static_cast<locale_t>(nullptr));
-    if (oldPath)
-      setenv("LOCPATH", saved.c_str(), 1);
-    else
-      unsetenv("LOCPATH");
-    if (locale_) previous_ = uselocale(locale_);
-  }
-  ~LocaleScope() {
-    if (locale_) {
-      uselocale(previous_);
-      freelocale(locale_);
-    }
-  }
-  LocaleScope(const LocaleScope&) = delete;
-  LocaleScope& operator=(const LocaleScope&) = delete;
-  bool ok() const { return locale_ != nullptr; }
-
- private:
-  locale_t locale_ = nullptr;
-  locale_t previous_ = nullptr;
 };
 
 // A test with a fresh folder of its own.
