@@ -8,44 +8,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "gui_fixture.h"
-#include "ui/move_list_box.h"
+#include "save_list_fixture.h"
 
 namespace hanoi::test {
 namespace {
-
-class SaveList : public WindowTest {
- protected:
-  void twoEntries() {
-    boardClick(200);
-    boardClick(610);
-    boardClick(200);
-    boardClick(200);
-    ASSERT_EQ(entries(), (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("Oшибка: A до A")}));
-  }
-  QPoint rowPoint(int row) { return moveListBox()->rowRect(row).center(); }
-  QByteArray fileBytes() {
-    QFile f(filePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-  // Runs `action`, answering the message box it opens; returns what the box said.
-  struct Box {
-    bool shown = false;
-    QString title, text;
-    QMessageBox::Icon icon{};
-  };
-  Box answerBox(const std::function<void()>& action) {
-    Box box;
-    QTimer::singleShot(0, [&] {
-      auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!mb) return;
-      box = {true, mb->windowTitle(), mb->text(), mb->icon()};
-      mb->button(QMessageBox::Ok)->click();
-    });
-    action();
-    return box;
-  }
-};
 
 // Makes a file or folder unwritable for whoever runs the tests: permission
 // bits for a user, the immutable attribute for root (to whom permission bits
@@ -171,45 +137,6 @@ TEST_F(SaveList, AnUnwritableFolderShowsTheErrorAndChangesNothing) {
   EXPECT_FALSE(QFile::exists(sub + QStringLiteral("/xxx.xxx")));
   EXPECT_EQ(entries().size(), 2);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2"));
-}
-
-}  // namespace
-}  // namespace hanoi::test
-
-namespace hanoi::test {
-namespace {
-
-class SaveListLocale : public SaveList {
- protected:
-  void TearDown() override {
-    std::setlocale(LC_ALL, "C.UTF-8");
-    SaveList::TearDown();
-  }
-  // Switches the program's locale to one of those the build compiles.
-  bool useLocale(const char* name) {
-    const char* dir = std::getenv("HANOI_LOCALE_DIR");
-    if (dir == nullptr) dir = HANOI_TEST_LOCALE_DIR;
-    qputenv("LOCPATH", dir);
-    const bool have = std::setlocale(LC_ALL, name) != nullptr;
-    qunsetenv("LOCPATH");
-    return have;
-  }
-};
-
-// Under an 8-bit Cyrillic locale the file is in that code page, without a mark.
-TEST_F(SaveListLocale, EightBitLocaleWritesItsCodePage) {
-  if (!useLocale("ru_RU.CP1251")) GTEST_SKIP() << "ru_RU.CP1251 not compiled";
-  twoEntries();
-  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(1));
-  // «1\tA до C», «Oшибка: A до A» in CP1251: д = E4, о = EE, ш = F8, и = E8, б = E1, к = EA, а = E0.
-  EXPECT_EQ(fileBytes(), QByteArray("1\tA \xE4\xEE C\r\nO\xF8\xE8\xE1\xEA\xE0: A \xE4\xEE A\r\n"));
-}
-
-TEST_F(SaveListLocale, WesternLocaleTurnsCyrillicIntoQuestionMarks) {
-  if (!useLocale("de_DE.ISO-8859-1")) GTEST_SKIP() << "de_DE.ISO-8859-1 not compiled";
-  twoEntries();
-  QTest::mouseClick(moveListBox()->viewport(), Qt::LeftButton, {}, rowPoint(0));
-  EXPECT_EQ(fileBytes(), QByteArray("1\tA ?? C\r\nO?????: A ?? A\r\n"));
 }
 
 }  // namespace
