@@ -1,6 +1,7 @@
 // The icon at every installed size is the same drawing, scaled.
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QSet>
 
 #include "core/constants.h"
 #include "render/app_icon.h"
@@ -65,6 +66,20 @@ TEST_P(AppIconSize, OutlineWidthGrowsWithTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InstalledSizes, AppIconSize, ::testing::Values(48, 64, 128, 256));
+
+// The window's icon: one 64-pixel picture in at most 256 colours.
+TEST(AppIcon, IsOneImageOf64By64In256Colours) {
+  const QImage icon = makeAppIcon();
+  EXPECT_EQ(icon.size(), QSize(64, 64));
+  EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+  EXPECT_LE(icon.colorCount(), 256);
+  // Not blank: the board's base colour and a disk colour are in it.
+  QSet<QRgb> colours;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) colours << (icon.pixel(x, y) & 0xFFFFFF);
+  EXPECT_TRUE(colours.contains(0xC0C080));
+  EXPECT_GT(colours.size(), 5);
+}
 
 }  // namespace
 }  // namespace hanoi::test

@@ -1,9 +1,9 @@
-// The window as it opens: geometry, captions, defaults, the first board.
+// The window as it opens: geometry, captions, defaults, the first board, and
+// its bitmaps from the first activation to a close.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSet>
 
 #include "gui_fixture.h"
 #include "ui/move_list_box.h"
@@ -182,14 +182,6 @@ TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {
   EXPECT_EQ(entries().size(), 1);
 }
 
-}  // namespace
-}  // namespace hanoi::test
-
-#include "render/app_icon.h"
-
-namespace hanoi::test {
-namespace {
-
 TEST(StartupBeforeShown, MinimumStepsShowDotsUntilTheFirstActivation) {
   app();
   MainWindow w;
@@ -210,20 +202,6 @@ TEST_F(Startup, ClosingWhileIdleReleasesTheBitmapsAtOnce) {
   w().show();
   EXPECT_FALSE(w().bitmapsAlive());
   w().hide();
-}
-
-TEST(AppIcon, IsOneImageOf64By64In256Colours) {
-  app();
-  const QImage icon = makeAppIcon();
-  EXPECT_EQ(icon.size(), QSize(64, 64));
-  EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
-  EXPECT_LE(icon.colorCount(), 256);
-  // Not blank: the board's base colour and a disk colour are in it.
-  QSet<QRgb> colours;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) colours << (icon.pixel(x, y) & 0xFFFFFF);
-  EXPECT_TRUE(colours.contains(0xC0C080));
-  EXPECT_GT(colours.size(), 5);
 }
 
 }  // namespace
