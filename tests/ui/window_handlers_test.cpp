@@ -137,12 +137,6 @@ TEST_F(Handlers, ResetButtonResetsWithTheCurrentSettings) {
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));  // the reset leaves the step label alone
 }
 
-}  // namespace
-}  // namespace hanoi::test
-
-namespace hanoi::test {
-namespace {
-
 TEST_F(Handlers, ArrowKeysChooseTheOtherRadioButton) {
   playOneMove();
   threePegsRadio()->setFocus();
