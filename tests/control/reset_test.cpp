@@ -171,15 +171,91 @@ TEST(Reset, LeavesSelectionAndOtherLabelsAlone) {
 }
 
 TEST(Reset, WritesMinMovesAndItsLabelForEveryDiskCount) {
-  for (const bool four : {false, true}) {
-    for (int n = kMinDisks; n <= kMaxDisks; ++n) {
-      SCOPED_TRACE((four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(n));
-      Puzzle p;
-      p.host.disks = n;
-      p.ctl.choosePegCount(four);
-      EXPECT_EQ(p.s.game.MinMoves, minMovesFor(n, four));
-      EXPECT_EQ(p.host.minSteps, minStepsText(minMovesFor(n, four), "."));
-    }
+  // 2^n - 1 with three pegs, the Frame-Stewart numbers with four; from 10^9
+  // on, the label shows two digits and "мд".
+  struct Row {
+    int disks;
+    bool fourPegs;
+    double minMoves;
+    const char* label;
+  };
+  const Row rows[] = {
+      {3, false, 7, "7"},
+      {4, false, 15, "15"},
+      {5, false, 31, "31"},
+      {6, false, 63, "63"},
+      {7, false, 127, "127"},
+      {8, false, 255, "255"},
+      {9, false, 511, "511"},
+      {10, false, 1023, "1023"},
+      {11, false, 2047, "2047"},
+      {12, false, 4095, "4095"},
+      {13, false, 8191, "8191"},
+      {14, false, 16383, "16383"},
+      {15, false, 32767, "32767"},
+      {16, false, 65535, "65535"},
+      {17, false, 131071, "131071"},
+      {18, false, 262143, "262143"},
+      {19, false, 524287, "524287"},
+      {20, false, 1048575, "1048575"},
+      {21, false, 2097151, "2097151"},
+      {22, false, 4194303, "4194303"},
+      {23, false, 8388607, "8388607"},
+      {24, false, 16777215, "16777215"},
+      {25, false, 33554431, "33554431"},
+      {26, false, 67108863, "67108863"},
+      {27, false, 134217727, "134217727"},
+      {28, false, 268435455, "268435455"},
+      {29, false, 536870911, "536870911"},
+      {30, false, 1073741823, "1.1 мд"},
+      {31, false, 2147483647, "2.1 мд"},
+      {32, false, 4294967295, "4.3 мд"},
+      {33, false, 8589934591, "8.6 мд"},
+      {34, false, 17179869183, "17 мд"},
+      {35, false, 34359738367, "34 мд"},
+      {36, false, 68719476735, "69 мд"},
+      {3, true, 5, "5"},
+      {4, true, 9, "9"},
+      {5, true, 13, "13"},
+      {6, true, 17, "17"},
+      {7, true, 25, "25"},
+      {8, true, 33, "33"},
+      {9, true, 41, "41"},
+      {10, true, 49, "49"},
+      {11, true, 65, "65"},
+      {12, true, 81, "81"},
+      {13, true, 97, "97"},
+      {14, true, 113, "113"},
+      {15, true, 129, "129"},
+      {16, true, 161, "161"},
+      {17, true, 193, "193"},
+      {18, true, 225, "225"},
+      {19, true, 257, "257"},
+      {20, true, 289, "289"},
+      {21, true, 321, "321"},
+      {22, true, 385, "385"},
+      {23, true, 449, "449"},
+      {24, true, 513, "513"},
+      {25, true, 577, "577"},
+      {26, true, 641, "641"},
+      {27, true, 705, "705"},
+      {28, true, 769, "769"},
+      {29, true, 897, "897"},
+      {30, true, 1025, "1025"},
+      {31, true, 1153, "1153"},
+      {32, true, 1281, "1281"},
+      {33, true, 1409, "1409"},
+      {34, true, 1537, "1537"},
+      {35, true, 1665, "1665"},
+      {36, true, 1793, "1793"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE((r.fourPegs ? "four pegs, n = " : "three pegs, n = ") + std::to_string(r.disks));
+    Puzzle p;
+    p.host.disks = r.disks;
+    p.ctl.choosePegCount(r.fourPegs);
+    EXPECT_EQ(p.s.game.MinMoves, r.minMoves);
+    EXPECT_EQ(p.host.minSteps, r.label);
   }
 }
 
