@@ -41,26 +41,39 @@ class ManualPlay : public ::testing::Test {
   }
 };
 
-TEST_F(ManualPlay, FirstClickOnEmptyPegSelectsNothing) {
-  start();
-  const int repaints = host.repaints;
-  click(2);
-  EXPECT_FALSE(s.selection.PegSelected);
-  EXPECT_EQ(s.selection.SourcePeg, 2);
-  EXPECT_EQ(s.game.MoveCount, 0);
-  EXPECT_TRUE(host.lines.empty());
-  EXPECT_EQ(host.stepsWrites, 0);
-  EXPECT_EQ(host.repaints, repaints + 1);
-}
-
-TEST_F(ManualPlay, FirstClickOnTowerSelectsIt) {
-  start();
-  const int repaints = host.repaints;
-  click(1);
-  EXPECT_TRUE(s.selection.PegSelected);
-  EXPECT_EQ(s.selection.SourcePeg, 1);
-  EXPECT_EQ(s.game.MoveCount, 0);
-  EXPECT_EQ(host.repaints, repaints + 1);
+// The first press of a choice: on a peg with disks it chooses that peg; on
+// an empty peg or outside every peg's zone it chooses nothing (an empty peg
+// is still kept as the source). Each repaints once and moves nothing.
+TEST(ManualPlayFirstPress, ChoosesOnlyAPegWithDisks) {
+  struct Case {
+    const char* what;
+    int peg;  // pressed at its centre; 0: at x instead
+    int x;
+    bool chosen;
+    int sourcePeg;
+  };
+  const Case cases[] = {
+      {"the tower's peg", 1, 0, true, 1},
+      {"an empty peg", 2, 0, false, 2},
+      {"outside every zone, before any choice", 0, 50, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Puzzle p;
+    p.host.disks = 5;
+    p.ctl.choosePegCount(false);
+    const int repaints = p.host.repaints;
+    if (c.peg > 0)
+      p.pressCentre(c.peg);
+    else
+      p.ctl.pressBoard(c.x);
+    EXPECT_EQ(p.s.selection.PegSelected, c.chosen);
+    EXPECT_EQ(p.s.selection.SourcePeg, c.sourcePeg);
+    EXPECT_EQ(p.s.game.MoveCount, 0);
+    EXPECT_TRUE(p.host.lines.empty());
+    EXPECT_EQ(p.host.stepsWrites, 0);
+    EXPECT_EQ(p.host.repaints, repaints + 1);
+  }
 }
 
 TEST_F(ManualPlay, LegalMoveMovesTopDiskAndCountsIt) {
@@ -208,16 +221,6 @@ TEST_P(EmptiedSource, SecondClickIsRefusedAndTakesNothing) {
 INSTANTIATE_TEST_SUITE_P(Targets, EmptiedSource,
                          ::testing::Values(RefusedCase{1, "Oшибка: B до A"}, RefusedCase{2, "Oшибка: B до B"},
                                            RefusedCase{3, "Oшибка: B до C"}));
-
-TEST_F(ManualPlay, FirstClickOutsideBeforeAnyChoiceSelectsNothing) {
-  start();
-  const int repaints = host.repaints;
-  ctl.pressBoard(50);
-  EXPECT_FALSE(s.selection.PegSelected);
-  EXPECT_EQ(s.selection.SourcePeg, 0);
-  EXPECT_EQ(s.game.MoveCount, 0);
-  EXPECT_EQ(host.repaints, repaints + 1);
-}
 
 TEST_F(ManualPlay, SecondClickOutsideBeforeAnyTargetDoesNothing) {
   start();
