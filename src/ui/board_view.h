@@ -13,6 +13,11 @@
 
 namespace hanoi {
 
+// The peg a key stands for: the digits 1-4 of the main block or the keypad,
+// in any keyboard layout; 0 for any other key. xKeyCodes: the event's native
+// scan code is an X key code (the xcb platform).
+int pegForKey(const QKeyEvent& event, bool xKeyCodes);
+
 // The board area. It keeps the picture it shows in an image of its own (the
 // on-screen canvas): full repaints and animation frames are copied into it,
 // and the direct playback draws on it. Its paint event shows that image.
@@ -31,11 +36,6 @@ namespace hanoi {
 // the slot are plain field and peg. Only while a chosen disk's outline is on
 // the screen do those rows matter; then every move marks the slots it
 // touched.
-// The peg a key stands for: the digits 1-4 of the main block or the keypad,
-// in any keyboard layout; 0 for any other key. xKeyCodes: the event's native
-// scan code is an X key code (the xcb platform).
-int pegForKey(const QKeyEvent& event, bool xKeyCodes);
-
 class BoardView : public QWidget {
   Q_OBJECT
  public:
