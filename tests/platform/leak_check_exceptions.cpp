@@ -1,7 +1,0 @@
-// What the leak check of this binary is told to pass over (read by
-// LeakSanitizer in the sanitizer build, unused otherwise).
-//
-// glibc (2.36) never frees the directory list newlocale() builds from
-// LOCPATH; the tests set LOCPATH to reach the locales the build compiles
-// (scripts/locales.sh). The program itself never sets it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
