@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,11 +94,7 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
     }
     if (::fstat(old.get(), &found) != 0) return createFailure(errno);
     if (!S_ISREG(found.st_mode)) return refuseKind(found.st_mode);
-    int rc;
-    do {
-      rc = ::flock(old.get(), LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0 && errno == EWOULDBLOCK) return createFailure(EWOULDBLOCK, ReplaceCause::LockedByOther);
+    if (lockNow(old.get()) == EWOULDBLOCK) return createFailure(EWOULDBLOCK, ReplaceCause::LockedByOther);
     // Any other refusal means a file system without locks: no reason to lose the list.
   }
 
