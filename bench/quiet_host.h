@@ -20,7 +20,7 @@ class QuietHost final : public ControlHost {
   int delaySetting() override { return 0; }
   bool animateSetting() override { return false; }
   bool showListSetting() override { return list; }
-  void writeMoveListFile() override {}
+  void saveMoveList() override {}
   void closeWindow() override {}
   void releaseBitmaps() override {}
   MoveList& moveList() override { return lines; }

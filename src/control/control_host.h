@@ -15,8 +15,9 @@ class ControlHost : public SolverHost {
   virtual bool animateSetting() = 0;
   virtual bool showListSetting() = 0;
 
-  // Writes its move list to the move-list file; a failure is the host's to show.
-  virtual void writeMoveListFile() = 0;
+  // Saves its move list to the move-list file (a save with nothing new to
+  // write is skipped); a failure is the host's to show.
+  virtual void saveMoveList() = 0;
   // Closes the window now: a close asked for during a run, once the run has
   // unwound.
   virtual void closeWindow() = 0;

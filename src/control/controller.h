@@ -59,7 +59,7 @@ class Controller {
 
   // The user selected an entry of the move list (also during a run: the
   // entries written so far).
-  void selectListEntry() { host_.writeMoveListFile(); }
+  void selectListEntry() { host_.saveMoveList(); }
 
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.

@@ -42,7 +42,7 @@ bool WindowHost::animateSetting() { return column_.animate(); }
 bool WindowHost::showListSetting() { return column_.showList(); }
 std::string WindowHost::decimalSeparator() { return localeDecimalSeparator(); }
 
-void WindowHost::writeMoveListFile() {
+void WindowHost::saveMoveList() {
   // The box is shown before the next selection is handled: the error it
   // reports is that of this selection's save.
   const std::string error = listSaver_.save();

@@ -58,7 +58,7 @@ class WindowHost final : public ControlHost {
   int delaySetting() override;
   bool animateSetting() override;
   bool showListSetting() override;
-  void writeMoveListFile() override;
+  void saveMoveList() override;
   void closeWindow() override;
   void releaseBitmaps() override;
 

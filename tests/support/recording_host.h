@@ -110,7 +110,7 @@ class RecordingHost : public ControlHost {
   int delaySetting() override { return delay; }
   bool animateSetting() override { return animate; }
   bool showListSetting() override { return list; }
-  void writeMoveListFile() override {
+  void saveMoveList() override {
     saves.push_back(lines.texts());
     log("save:" + std::to_string(lines.size()));
   }
