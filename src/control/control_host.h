@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "solver/solver_host.h"
 
 namespace hanoi {
@@ -21,6 +23,11 @@ class ControlHost : public SolverHost {
   // Closes the window now: a close asked for during a run, once the run has
   // unwound.
   virtual void closeWindow() = 0;
+  // Runs `call` at the next pass over the window's messages, behind what is
+  // already waiting, as a click that arrived now would be handled: inside the
+  // next pump() that processes messages, or in the message loop once no run
+  // is on the stack.
+  virtual void callAtNextPass(std::function<void()> call) = 0;
   // The drawing bitmaps go when the window closes with no run on the stack.
   virtual void releaseBitmaps() = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
@@ -52,6 +53,18 @@ void WindowHost::saveMoveList() {
 
 void WindowHost::closeWindow() {
   if (window_) window_->close();
+}
+
+void WindowHost::callAtNextPass(std::function<void()> call) {
+  // Posted to the window, so it goes with it; shown afterwards as any action is.
+  if (!window_) return;
+  QMetaObject::invokeMethod(
+      window_.data(),
+      [this, call = std::move(call)] {
+        call();
+        showState();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowHost::repaint() {

@@ -60,6 +60,7 @@ class WindowHost final : public ControlHost {
   bool showListSetting() override;
   void saveMoveList() override;
   void closeWindow() override;
+  void callAtNextPass(std::function<void()> call) override;
   void releaseBitmaps() override;
 
   // BoardHost and SolverHost
