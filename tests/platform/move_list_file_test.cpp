@@ -7,6 +7,7 @@
 #include "list_samples.h"
 #include "platform_fixture.h"
 #include "support/file_faults.h"
+#include "support/plain_user.h"
 
 #include <gtest/gtest.h>
 
@@ -196,29 +197,40 @@ TEST_F(MoveListSaveFailure, PathNoOneCanCreateNamesFullPathAndReason) {
   EXPECT_FALSE(exists(path("a")));
 }
 
+// As a user whom permission bits bind: root writes regardless of them.
 TEST_F(MoveListSaveFailure, PermissionDeniedNamesFullPathAndReason) {
+  // The test's own folder open to that user, so only the file's mode refuses the file.
+  ASSERT_EQ(::chmod(dir_.path().c_str(), 0777), 0);
   const std::string locked = path("locked");
   ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
-  // Root writes regardless of permission bits; then there is nothing to test here.
-  const std::string probe = locked + "/probe";
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    ::close(fd);
-    GTEST_SKIP() << "permission bits do not apply to this user";
-  }
-
   const std::string readOnly = path("readonly");
   ASSERT_TRUE(writeFile(readOnly, "old"));
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
 
   const std::string inLocked = locked + "/xxx.xxx";
-  for (const ReplaceOptions options : {ReplaceOptions{TempKind::Unnamed}, ReplaceOptions{TempKind::Named}}) {
-    EXPECT_EQ(writeMoveListFile(inLocked, kTwoEntriesUtf8, options).error, createFailure(inLocked, EACCES));
-    EXPECT_FALSE(exists(inLocked));
-    EXPECT_EQ(writeMoveListFile(readOnly, kTwoEntriesUtf8, options).error, createFailure(readOnly, EACCES));
-    EXPECT_EQ(readFile(readOnly), "old");
-  }
+  const PlainUserRun run = runAsPlainUser([&]() -> std::string {
+    const std::string probe = locked + "/probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return "unbound";
+    }
+    std::string out;
+    for (const ReplaceOptions options : {ReplaceOptions{TempKind::Unnamed}, ReplaceOptions{TempKind::Named}}) {
+      out += writeMoveListFile(inLocked, kTwoEntriesUtf8, options).error;
+      out += exists(inLocked) ? "|made|" : "|none|";
+      out += writeMoveListFile(readOnly, kTwoEntriesUtf8, options).error + "\n";
+    }
+    return out;
+  });
+  if (!run.ran) GTEST_SKIP() << "this process cannot become a plain user";
+  if (run.answer == "unbound") GTEST_SKIP() << "permission bits do not apply to this user";
+  const std::string each = createFailure(inLocked, EACCES) + "|none|" + createFailure(readOnly, EACCES) + "\n";
+  EXPECT_EQ(run.answer, each + each);
+  EXPECT_EQ(readFile(readOnly), "old");
   EXPECT_EQ(folderNames(locked), Names{});
+  EXPECT_EQ(folderNames(dir_.path()), (Names{"locked", "readonly"}));
 }
 
 TEST_F(MoveListSaveFailure, AFileAnotherProcessLocksIsRefusedAtOnceAndKeptWhole) {
