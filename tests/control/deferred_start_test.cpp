@@ -83,11 +83,18 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     // first message pass, where it was stopped.
     EXPECT_EQ(count(h.events, "caption:Стоп idle=0 gen=2 size=0"), 1);
     EXPECT_EQ(h.moves.size(), h.movesAtFire + 1);
-    // Its first move made, nothing more: the stop came at the pass after it.
+    // The held action came first at that pass: the solve button's stop puts
+    // the caption back there, the peg count resets the board there.
     const std::vector<std::string> newRun = fromLastStart(h.events);
     const auto firstPass = std::find(newRun.begin(), newRun.end(), "pump");
     ASSERT_NE(firstPass, newRun.end());
-    EXPECT_EQ(std::count(firstPass, newRun.end(), "caption:Стоп idle=0 gen=2 size=0"), 0);
+    ASSERT_NE(firstPass + 1, newRun.end());
+    if (c.after == After::SolveButton) {
+      EXPECT_EQ(firstPass[1].rfind("caption:Решение idle=1", 0), 0u) << firstPass[1];
+    }
+    if (c.after == After::PegCount) {
+      EXPECT_EQ(firstPass[1].rfind("repaint idle=1 gen=3", 0), 0u) << firstPass[1];
+    }
     EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_FALSE(p.s.run.onStack());
     EXPECT_EQ(h.caption, "Решение");
