@@ -75,7 +75,8 @@ void BM_SelectionsWritingEveryTime(benchmark::State& state) {
   if (!folder.ok()) return state.SkipWithError("no folder");
   std::uint64_t writes = 0, bytes = 0;
   for (auto _ : state) {
-    if (!saveMoveList(list.texts(), folder.file(), kCodeset).empty()) return state.SkipWithError("save failed");
+    if (!writeMoveListFile(folder.file(), encodeMoveList(list.texts(), kCodeset)).error.empty())
+      return state.SkipWithError("save failed");
     ++writes;
     bytes += std::filesystem::file_size(folder.file());
   }

@@ -2,6 +2,7 @@
 // A window stand-in for benchmarks that shows nothing: the controller and its
 // runs cost only their own work. It keeps the move list.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control/control_host.h"
@@ -20,8 +21,11 @@ class QuietHost final : public ControlHost {
   int delaySetting() override { return 0; }
   bool animateSetting() override { return false; }
   bool showListSetting() override { return list; }
-  void writeMoveListFile() override {}
+  void saveMoveList() override {}
   void closeWindow() override {}
+  // Benchmarks click nothing while a start waits, so nothing is ever queued
+  // here; pump() stays empty to cost a run nothing.
+  void callAtNextPass(std::function<void()>) override {}
   void releaseBitmaps() override {}
   MoveList& moveList() override { return lines; }
   void setLabel(StatLabel, const std::string&) override {}

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "solver/solver_host.h"
 
 namespace hanoi {
@@ -15,11 +17,17 @@ class ControlHost : public SolverHost {
   virtual bool animateSetting() = 0;
   virtual bool showListSetting() = 0;
 
-  // Writes its move list to the move-list file; a failure is the host's to show.
-  virtual void writeMoveListFile() = 0;
+  // Saves its move list to the move-list file (a save with nothing new to
+  // write is skipped); a failure is the host's to show.
+  virtual void saveMoveList() = 0;
   // Closes the window now: a close asked for during a run, once the run has
   // unwound.
   virtual void closeWindow() = 0;
+  // Runs `call` at the next pass over the window's messages, behind what is
+  // already waiting, as a click that arrived now would be handled: inside the
+  // next pump() that processes messages, or in the message loop once no run
+  // is on the stack.
+  virtual void callAtNextPass(std::function<void()> call) = 0;
   // The drawing bitmaps go when the window closes with no run on the stack.
   virtual void releaseBitmaps() = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "control/control_host.h"
 #include "core/board_geometry.h"
@@ -26,6 +29,7 @@ class Controller {
   // The reset button, and the first showing of the window. During a run it
   // only stops the run.
   void reset() {
+    if (holdForDeferredStart([this] { reset(); })) return;
     resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
   }
 
@@ -43,13 +47,14 @@ class Controller {
   }
 
   // The solve button: stops a run that is making moves; a start while a
-  // stopped run unwinds is carried out once that run has returned; otherwise
-  // a run from the reset board.
+  // stopped run unwinds is carried out once that run has returned, with the
+  // settings of the moment it was clicked; otherwise a run from the reset board.
   void solveOrStop();
 
   // A peg-count radio button became the chosen one: a run is stopped and the
   // board reset in the new layout at once.
   void choosePegCount(bool fourPegs) {
+    if (holdForDeferredStart([this, fourPegs] { choosePegCount(fourPegs); })) return;
     s_.run.requestStop();
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
@@ -59,7 +64,7 @@ class Controller {
 
   // The user selected an entry of the move list (also during a run: the
   // entries written so far).
-  void selectListEntry() { host_.writeMoveListFile(); }
+  void selectListEntry() { host_.saveMoveList(); }
 
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.
@@ -73,10 +78,36 @@ class Controller {
   }
 
  private:
-  void solve();
+  // What a run takes from the settings when it starts.
+  struct StartSettings {
+    bool animate = false;
+    int delay = 0;
+    int disks = 0;
+    bool showList = false;
+  };
+  StartSettings readStartSettings() {
+    StartSettings st;
+    st.animate = host_.animateSetting();
+    st.delay = host_.delaySetting();
+    st.disks = host_.diskCountSetting();  // read once: the run really resets
+    st.showList = host_.showListSetting();
+    return st;
+  }
+  void solve(const StartSettings& st);
+
+  // A start waiting for the unwinding run would have begun at once and seen
+  // the actions that came after it at its first message pass: they are kept
+  // for that pass of the run when it begins. True when `action` was kept.
+  bool holdForDeferredStart(std::function<void()> action) {
+    if (!s_.run.restartRequested()) return false;
+    heldForStart_.push_back(std::move(action));
+    return true;
+  }
 
   PuzzleState& s_;
   Host& host_;
+  StartSettings deferredStart_;
+  std::vector<std::function<void()>> heldForStart_;
 };
 
 template <class Host>
@@ -88,28 +119,38 @@ void Controller<Host>::solveOrStop() {
       host_.setRunning(false);
       return;
     case RunState::Phase::Stopping:
+      if (holdForDeferredStart([this] { solveOrStop(); })) return;
       s_.run.requestRestart();
+      deferredStart_ = readStartSettings();
       return;
     case RunState::Phase::Idle:
       break;
   }
-  do {
-    solve();
+  StartSettings settings = readStartSettings();
+  for (;;) {
+    solve(settings);
     if (s_.run.takeCloseRequest()) {
+      // The close wins over a start still waiting, and over what came after it.
       s_.run.takeRestartRequest();
+      heldForStart_.clear();
       host_.closeWindow();
       return;
     }
-  } while (s_.run.takeRestartRequest());
+    if (!s_.run.takeRestartRequest()) return;
+    settings = deferredStart_;
+    // Queued before the run begins; nothing passes over the messages until it has.
+    for (auto& action : std::exchange(heldForStart_, {})) host_.callAtNextPass(std::move(action));
+  }
 }
 
 template <class Host>
-void Controller<Host>::solve() {
+void Controller<Host>::solve(const StartSettings& st) {
   SolveContext ctx;
-  ctx.Animate = host_.animateSetting();
-  ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
-  reset();  // in full: no run is on the stack
-  ctx.ShowList = host_.showListSetting();
+  ctx.Animate = st.animate;
+  ctx.DelayFactor = std::clamp(st.delay, kMinDelay, kMaxDelay);
+  // In full: no run is on the stack.
+  resetPuzzle(s_, host_, s_.metrics.FourPegs, [&st] { return st.disks; });
+  ctx.ShowList = st.showList;
   playSolution(s_, host_, ctx);
 }
 

@@ -36,6 +36,8 @@ class RunState {
   // Reads and clears a request left for when the run's handler has returned.
   bool takeCloseRequest() { return take(closeRequested_); }
   bool takeRestartRequest() { return take(restartRequested_); }
+  // A start waits for the run on the stack to return.
+  bool restartRequested() const { return restartRequested_; }
 
  private:
   static bool take(bool& flag) {

@@ -1,8 +1,10 @@
 #pragma once
-// A file descriptor that closes itself, and an openat that a signal cannot cut short.
+// A file descriptor that closes itself, and the calls on files that a signal
+// cannot cut short.
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -42,6 +44,16 @@ inline int openRetrying(int dir, const char* name, int flags, mode_t mode = 0) {
     fd = ::openat(dir, name, flags, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Takes an exclusive lock on the file without waiting: 0, or the errno
+// (EWOULDBLOCK: another program holds a lock on it).
+inline int lockNow(int fd) {
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0 ? 0 : errno;
 }
 
 }  // namespace hanoi

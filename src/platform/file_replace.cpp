@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +56,25 @@ std::optional<FileStamp> stampIfOurs(int dir, const std::string& name, int ours)
   return there;
 }
 
+// Whether a refusal to make or rename a file in the folder leaves writing
+// the old file itself: the folder is not this user's to change (read-only, or
+// sticky with the file someone else's), while the file may be.
+bool folderRefuses(int err) { return err == EACCES || err == EPERM; }
+
+// Empties the open, locked file and writes `bytes` into it: the way left
+// where the folder takes no new file. A failure once it is emptied leaves in
+// it what was written.
+ReplaceOutcome overwriteInPlace(int dir, const std::string& name, int fd, std::string_view bytes) {
+  int rc;
+  do {
+    rc = ::ftruncate(fd, 0);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) return createFailure(errno);
+  if (const int err = writeAll(fd, bytes); err != 0) return writeFailure(err);
+  if (const int err = syncFile(fd); err != 0) return writeFailure(err);
+  return {ReplaceFailure::None, ReplaceCause::System, 0, stampIfOurs(dir, name, fd)};
+}
+
 }  // namespace
 
 PathParts splitPath(const std::string& path) {
@@ -95,11 +113,7 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
     }
     if (::fstat(old.get(), &found) != 0) return createFailure(errno);
     if (!S_ISREG(found.st_mode)) return refuseKind(found.st_mode);
-    int rc;
-    do {
-      rc = ::flock(old.get(), LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0 && errno == EWOULDBLOCK) return createFailure(EWOULDBLOCK, ReplaceCause::LockedByOther);
+    if (lockNow(old.get()) == EWOULDBLOCK) return createFailure(EWOULDBLOCK, ReplaceCause::LockedByOther);
     // Any other refusal means a file system without locks: no reason to lose the list.
   }
 
@@ -110,7 +124,10 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
     TempFile temp(dir.get(), base);
     // A new file gets the usual 0666 less the umask; a replacement starts
     // private and takes the old file's owner and mode before it is renamed.
-    if (const int err = temp.create(exists ? 0600 : 0666, kind); err != 0) return createFailure(err);
+    if (const int err = temp.create(exists ? 0600 : 0666, kind); err != 0) {
+      if (exists && folderRefuses(err)) return overwriteInPlace(dir.get(), base, old.get(), bytes);
+      return createFailure(err);
+    }
     if (exists) {
       // Best effort: only root may give a file away, and the content matters more.
       if ((found.st_uid != ::geteuid() || found.st_gid != ::getegid()) &&
@@ -128,7 +145,10 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
       }
       return writeFailure(err);
     }
-    if (const int err = temp.renameOver(); err != 0) return writeFailure(err);
+    if (const int err = temp.renameOver(); err != 0) {
+      if (exists && folderRefuses(err)) return overwriteInPlace(dir.get(), base, old.get(), bytes);
+      return writeFailure(err);
+    }
 
     // The rename itself lasts only once the folder is on disk; failing that, the
     // content is still safe in one of the two files.

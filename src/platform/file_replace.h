@@ -45,6 +45,12 @@ struct ReplaceOptions {
 // old one and is renamed over it only when complete and on disk, so a failed
 // save leaves the previous file whole and removes its own leftovers; it first
 // removes those of saves to `path` that were killed (see temp_file.h).
+//
+// Where the folder refuses the fresh file or the rename (no right to change
+// the folder, or a sticky folder and the file someone else's) but the old
+// file may be written, that file is emptied and written over, still opened
+// without following a link or waiting, under the lock taken at once; what
+// could not be written then stays in it.
 ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
 
 // The folder `path` lies in, and the name in it.

@@ -114,19 +114,4 @@ std::string outOfMemoryMessage(const std::string& fileName) {
   }
 }
 
-std::string saveMoveList(const std::vector<std::string>& entries, const std::string& fileName) {
-  return saveMoveList(entries, fileName, localeCodeset());
-}
-
-std::string saveMoveList(const std::vector<std::string>& entries, const std::string& fileName,
-                         const std::string& codeset) {
-  try {
-    return writeMoveListFile(fileName, encodeMoveList(entries, codeset)).error;
-  } catch (...) {
-    // Only running out of memory can throw here; the files are closed and the
-    // new one removed by then.
-    return outOfMemoryMessage(fileName);
-  }
-}
-
 }  // namespace hanoi

@@ -28,22 +28,13 @@ struct ListFileWrite {
   std::optional<FileStamp> written;
 };
 
-// Writes `bytes` to `fileName` in place of what was there (see replaceFile).
-// The message names the file's full path and the reason: the system's text in
-// the user's language, or one of ours where the system has none.
+// Writes `bytes` to `fileName` in place of what was there (see replaceFile),
+// always: skipping a save that has nothing new is MoveListSaver's. The message
+// names the file's full path and the reason: the system's text in the user's
+// language, or one of ours where the system has none.
 ListFileWrite writeMoveListFile(const std::string& fileName, std::string_view bytes, ReplaceOptions options = {});
 
 // The message for a save that ran out of memory before it could write.
 std::string outOfMemoryMessage(const std::string& fileName);
-
-// Writes the entries to `fileName` (created or replaced) in the locale's
-// character set, in one piece, without ever waiting (see replaceFile): the old
-// file stays whole until the new content is complete. Returns an empty string
-// on success, otherwise the message for the user.
-std::string saveMoveList(const std::vector<std::string>& entries, const std::string& fileName = kMoveListFileName);
-
-// The same with the character set given instead of taken from the locale.
-std::string saveMoveList(const std::vector<std::string>& entries, const std::string& fileName,
-                         const std::string& codeset);
 
 }  // namespace hanoi

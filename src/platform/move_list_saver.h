@@ -40,9 +40,10 @@ class MoveListSaver {
   MoveListSaver(const MoveListSaver&) = delete;
   MoveListSaver& operator=(const MoveListSaver&) = delete;
 
-  // Makes the file hold the list in the locale's character set. Returns an
-  // empty string on success, otherwise the message for the user (see
-  // writeMoveListFile).
+  // Makes the file hold the list in the locale's character set, writing it
+  // only when something changed. Returns an empty string on success,
+  // otherwise the message for the user, as the free writeMoveListFile() of
+  // move_list_file.h words it.
   std::string save();
   // The same with the character set given instead of taken from the locale.
   std::string save(const std::string& codeset);

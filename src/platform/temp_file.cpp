@@ -9,7 +9,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,14 +30,6 @@ std::string randomSuffix() {
   std::string out(kSuffixLength, 'X');
   for (char& c : out) c = kSuffixChars[gen() % kSuffixChars.size()];
   return out;
-}
-
-int lockNow(int fd) {
-  int rc;
-  do {
-    rc = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (rc != 0 && errno == EINTR);
-  return rc == 0 ? 0 : errno;
 }
 
 // Removes the temporary file `name` in `dir` if its writer is gone. Every

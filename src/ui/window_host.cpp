@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
@@ -42,7 +43,7 @@ bool WindowHost::animateSetting() { return column_.animate(); }
 bool WindowHost::showListSetting() { return column_.showList(); }
 std::string WindowHost::decimalSeparator() { return localeDecimalSeparator(); }
 
-void WindowHost::writeMoveListFile() {
+void WindowHost::saveMoveList() {
   // The box is shown before the next selection is handled: the error it
   // reports is that of this selection's save.
   const std::string error = listSaver_.save();
@@ -52,6 +53,18 @@ void WindowHost::writeMoveListFile() {
 
 void WindowHost::closeWindow() {
   if (window_) window_->close();
+}
+
+void WindowHost::callAtNextPass(std::function<void()> call) {
+  // Posted to the window, so it goes with it; shown afterwards as any action is.
+  if (!window_) return;
+  QMetaObject::invokeMethod(
+      window_.data(),
+      [this, call = std::move(call)] {
+        call();
+        showState();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowHost::repaint() {

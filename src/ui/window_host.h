@@ -58,8 +58,9 @@ class WindowHost final : public ControlHost {
   int delaySetting() override;
   bool animateSetting() override;
   bool showListSetting() override;
-  void writeMoveListFile() override;
+  void saveMoveList() override;
   void closeWindow() override;
+  void callAtNextPass(std::function<void()> call) override;
   void releaseBitmaps() override;
 
   // BoardHost and SolverHost

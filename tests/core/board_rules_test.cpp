@@ -56,6 +56,7 @@ TEST(RunState, StopCloseAndRestartFollowThePhase) {
   r.requestRestart();
   r.requestClose();
   EXPECT_FALSE(r.takeCloseRequest());
+  EXPECT_FALSE(r.restartRequested());
   EXPECT_FALSE(r.takeRestartRequest());
 
   r.begin();
@@ -65,11 +66,14 @@ TEST(RunState, StopCloseAndRestartFollowThePhase) {
   EXPECT_TRUE(r.SolverIdle());
   EXPECT_EQ(r.phase(), RunState::Phase::Stopping);
   r.requestRestart();
+  EXPECT_TRUE(r.restartRequested());  // asking does not take it
+  EXPECT_TRUE(r.restartRequested());
   r.finish();
   EXPECT_FALSE(r.onStack());
   EXPECT_TRUE(r.takeCloseRequest());
   EXPECT_FALSE(r.takeCloseRequest());
   EXPECT_TRUE(r.takeRestartRequest());
+  EXPECT_FALSE(r.restartRequested());
 }
 
 TEST(BoardGeometry, StockThreePegBoardOfFiveDisks) {

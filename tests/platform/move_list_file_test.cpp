@@ -2,9 +2,12 @@
 // failure, the message naming the file and the reason, and never a wait.
 #include "platform/move_list_file.h"
 
+#include "platform/codeset.h"
+
 #include "list_samples.h"
 #include "platform_fixture.h"
 #include "support/file_faults.h"
+#include "support/plain_user.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,12 @@ std::string canonical(const std::string& path) {
   return ::realpath(path.c_str(), buf) ? std::string(buf) : path;
 }
 
+// The entries encoded and written, as a save that finds something new does.
+std::string writeList(const std::vector<std::string>& entries, const std::string& file = kMoveListFileName,
+                      const std::string& codeset = localeCodeset()) {
+  return writeMoveListFile(file, encodeMoveList(entries, codeset)).error;
+}
+
 mode_t modeOf(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
@@ -66,7 +75,7 @@ TEST_F(MoveListSave, FileHoldsTheEncodedListExactly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codeset);
     const std::string file = path("list.txt");
-    EXPECT_EQ(saveMoveList(kTwoEntries, file, c.codeset), "");
+    EXPECT_EQ(writeList(kTwoEntries, file, c.codeset), "");
     EXPECT_EQ(readFile(file), c.expected);
   }
 }
@@ -88,7 +97,7 @@ TEST_F(MoveListSave, DefaultNameInWorkingDirectoryInLocaleSet) {
     LocaleScope scope(LC_CTYPE_MASK, c.locale);
     if (!scope.ok()) continue;  // not compiled on this machine
     ::unlink(path("xxx.xxx").c_str());
-    EXPECT_EQ(saveMoveList(kTwoEntries), "");
+    EXPECT_EQ(writeList(kTwoEntries), "");
     EXPECT_EQ(readFile(path("xxx.xxx")), c.expected);
   }
 }
@@ -96,22 +105,22 @@ TEST_F(MoveListSave, DefaultNameInWorkingDirectoryInLocaleSet) {
 TEST_F(MoveListSave, RewriteReplacesLongerFileCompletely) {
   const std::string file = path("xxx.xxx");
   ASSERT_TRUE(writeFile(file, std::string(10000, 'x')));
-  ASSERT_EQ(saveMoveList(kTwoEntries, file, "CP1251"), "");
+  ASSERT_EQ(writeList(kTwoEntries, file, "CP1251"), "");
   EXPECT_EQ(readFile(file), kTwoEntriesCp1251);
   // Selecting again writes the same file again.
-  ASSERT_EQ(saveMoveList(kTwoEntries, file, "CP1251"), "");
+  ASSERT_EQ(writeList(kTwoEntries, file, "CP1251"), "");
   EXPECT_EQ(readFile(file), kTwoEntriesCp1251);
 }
 
 TEST_F(MoveListSave, EmptyListLeavesEmptyFile) {
   const std::string fresh = path("fresh");
-  EXPECT_EQ(saveMoveList({}, fresh, "UTF-8"), "");
+  EXPECT_EQ(writeList({}, fresh, "UTF-8"), "");
   EXPECT_TRUE(exists(fresh));
   EXPECT_EQ(readFile(fresh), "");
 
   const std::string old = path("old");
   ASSERT_TRUE(writeFile(old, "1\tA B\r\n"));
-  EXPECT_EQ(saveMoveList({}, old, "UTF-8"), "");
+  EXPECT_EQ(writeList({}, old, "UTF-8"), "");
   EXPECT_EQ(readFile(old), "");
 }
 
@@ -182,35 +191,46 @@ TEST_F(MoveListSaveFailure, PathNoOneCanCreateNamesFullPathAndReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(saveMoveList(kTwoEntries, c.name, "UTF-8"), createFailure(c.fullPath, c.err));
+    EXPECT_EQ(writeList(kTwoEntries, c.name, "UTF-8"), createFailure(c.fullPath, c.err));
   }
   EXPECT_EQ(readFile(path("plain")), "data");
   EXPECT_FALSE(exists(path("a")));
 }
 
+// As a user whom permission bits bind: root writes regardless of them.
 TEST_F(MoveListSaveFailure, PermissionDeniedNamesFullPathAndReason) {
+  // The test's own folder open to that user, so only the file's mode refuses the file.
+  ASSERT_EQ(::chmod(dir_.path().c_str(), 0777), 0);
   const std::string locked = path("locked");
   ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
-  // Root writes regardless of permission bits; then there is nothing to test here.
-  const std::string probe = locked + "/probe";
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    ::close(fd);
-    GTEST_SKIP() << "permission bits do not apply to this user";
-  }
-
   const std::string readOnly = path("readonly");
   ASSERT_TRUE(writeFile(readOnly, "old"));
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
 
   const std::string inLocked = locked + "/xxx.xxx";
-  for (const ReplaceOptions options : {ReplaceOptions{TempKind::Unnamed}, ReplaceOptions{TempKind::Named}}) {
-    EXPECT_EQ(writeMoveListFile(inLocked, kTwoEntriesUtf8, options).error, createFailure(inLocked, EACCES));
-    EXPECT_FALSE(exists(inLocked));
-    EXPECT_EQ(writeMoveListFile(readOnly, kTwoEntriesUtf8, options).error, createFailure(readOnly, EACCES));
-    EXPECT_EQ(readFile(readOnly), "old");
-  }
+  const PlainUserRun run = runAsPlainUser([&]() -> std::string {
+    const std::string probe = locked + "/probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return "unbound";
+    }
+    std::string out;
+    for (const ReplaceOptions options : {ReplaceOptions{TempKind::Unnamed}, ReplaceOptions{TempKind::Named}}) {
+      out += writeMoveListFile(inLocked, kTwoEntriesUtf8, options).error;
+      out += exists(inLocked) ? "|made|" : "|none|";
+      out += writeMoveListFile(readOnly, kTwoEntriesUtf8, options).error + "\n";
+    }
+    return out;
+  });
+  if (!run.ran) GTEST_SKIP() << "this process cannot become a plain user";
+  if (run.answer == "unbound") GTEST_SKIP() << "permission bits do not apply to this user";
+  const std::string each = createFailure(inLocked, EACCES) + "|none|" + createFailure(readOnly, EACCES) + "\n";
+  EXPECT_EQ(run.answer, each + each);
+  EXPECT_EQ(readFile(readOnly), "old");
   EXPECT_EQ(folderNames(locked), Names{});
+  EXPECT_EQ(folderNames(dir_.path()), (Names{"locked", "readonly"}));
 }
 
 TEST_F(MoveListSaveFailure, AFileAnotherProcessLocksIsRefusedAtOnceAndKeptWhole) {
@@ -218,7 +238,7 @@ TEST_F(MoveListSaveFailure, AFileAnotherProcessLocksIsRefusedAtOnceAndKeptWhole)
   ASSERT_TRUE(writeFile(file, "old content\r\n"));
   LockHolder other(file);
   ASSERT_TRUE(other.ok());
-  const std::string result = saveMoveList(kTwoEntries, file, "UTF-8");
+  const std::string result = writeList(kTwoEntries, file, "UTF-8");
   // Returned while the other process still holds its lock: no waiting for it.
   EXPECT_TRUE(other.stillHolding());
   EXPECT_EQ(result, failure(kCreate, file, kLocked));
@@ -232,7 +252,7 @@ TEST_F(MoveListSaveFailure, APipeSocketOrDeviceIsRefusedWithoutWaitingOrWriting)
     const std::string fifo = path("fifo");
     FifoWatchdog watchdog(fifo);
     ASSERT_TRUE(watchdog.ok());
-    EXPECT_EQ(saveMoveList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, kNotRegular));
+    EXPECT_EQ(writeList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, kNotRegular));
     EXPECT_FALSE(watchdog.hadToUnblock());
   }
   {
@@ -241,7 +261,7 @@ TEST_F(MoveListSaveFailure, APipeSocketOrDeviceIsRefusedWithoutWaitingOrWriting)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(saveMoveList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, kNotRegular));
+    EXPECT_EQ(writeList(kTwoEntries, fifo, "UTF-8"), failure(kCreate, fifo, kNotRegular));
     char c;
     EXPECT_EQ(::read(reader, &c, 1), 0);  // no writer ever opened it
     ::close(reader);
@@ -256,13 +276,13 @@ TEST_F(MoveListSaveFailure, APipeSocketOrDeviceIsRefusedWithoutWaitingOrWriting)
     ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
     std::memcpy(addr.sun_path, socketPath.data(), socketPath.size());
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(saveMoveList(kTwoEntries, socketPath, "UTF-8"), failure(kCreate, socketPath, kNotRegular));
+    EXPECT_EQ(writeList(kTwoEntries, socketPath, "UTF-8"), failure(kCreate, socketPath, kNotRegular));
     ::close(fd);
   }
   for (const char* device : {"/dev/null", "/dev/full"}) {
     SCOPED_TRACE(device);
     if (!exists(device)) continue;
-    EXPECT_EQ(saveMoveList(kTwoEntries, device, "UTF-8"), failure(kCreate, device, kNotRegular));
+    EXPECT_EQ(writeList(kTwoEntries, device, "UTF-8"), failure(kCreate, device, kNotRegular));
   }
   EXPECT_EQ(folderNames(dir_.path()), (Names{"fifo", "read-fifo", "socket"}));
 }
@@ -288,7 +308,7 @@ TEST_F(MoveListSaveFailure, ASymbolicLinkIsRefusedAndNotFollowed) {
     SCOPED_TRACE(c.what);
     ::unlink(file.c_str());
     ASSERT_EQ(::symlink(c.pointsTo.c_str(), file.c_str()), 0);
-    EXPECT_EQ(saveMoveList(kTwoEntries, file, "UTF-8"), failure(kCreate, file, kLink));
+    EXPECT_EQ(writeList(kTwoEntries, file, "UTF-8"), failure(kCreate, file, kLink));
     char buf[PATH_MAX] = {};
     ASSERT_GT(::readlink(file.c_str(), buf, sizeof buf - 1), 0);
     EXPECT_EQ(std::string(buf), c.pointsTo);
@@ -340,7 +360,7 @@ TEST_F(MoveListSave, ReasonIsInUserLanguageWhateverItsSet) {
   LocaleScope cp1251(LC_ALL_MASK, "ru_RU.CP1251");
   if (!cp1251.ok()) GTEST_SKIP() << "ru_RU.CP1251 not compiled";
   const std::string file = path("missing/xxx.xxx");
-  EXPECT_EQ(saveMoveList(kTwoEntries, file, "CP1251"), failure(kCreate, file, reference));
+  EXPECT_EQ(writeList(kTwoEntries, file, "CP1251"), failure(kCreate, file, reference));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The window stand-in of the tests: it gives the settings a test sets,
 // records what the controller and a run show (labels, captions, frames,
-// direct moves, pauses, message passes, saves, closes), and keeps a shadow
-// board that checks every move shown against the rules of the puzzle.
+// direct moves, pauses, message passes, saves, closes), makes the calls
+// queued for a message pass in the next pump(), and keeps a shadow board
+// that checks every move shown against the rules of the puzzle.
 // Actions can be scheduled to run inside pump(), where the window's own
 // handlers run during a solve. It holds no rule of what an action does: the
 // tests make their actions through the real controller (Puzzle below).
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/control_host.h"
@@ -110,7 +112,7 @@ class RecordingHost : public ControlHost {
   int delaySetting() override { return delay; }
   bool animateSetting() override { return animate; }
   bool showListSetting() override { return list; }
-  void writeMoveListFile() override {
+  void saveMoveList() override {
     saves.push_back(lines.texts());
     log("save:" + std::to_string(lines.size()));
   }
@@ -118,6 +120,7 @@ class RecordingHost : public ControlHost {
     ++windowCloses;
     log("close");
   }
+  void callAtNextPass(std::function<void()> call) override { queued_.push_back(std::move(call)); }
   void releaseBitmaps() override {
     ++bitmapReleases;
     log("release");
@@ -187,6 +190,8 @@ class RecordingHost : public ControlHost {
   void pump() override {
     ++pumps;
     log("pump");
+    // What was queued before this pass, as the window's clicks waiting for it.
+    for (auto& call : std::exchange(queued_, {})) call();
     if (action && !fired && when && when()) {
       fired = true;
       movesAtFire = moves.size();
@@ -288,6 +293,7 @@ class RecordingHost : public ControlHost {
   }
 
   PuzzleState& s_;
+  std::vector<std::function<void()>> queued_;
   std::array<std::vector<int>, kPegRows> shadow_;
   std::int64_t frameMove_ = -1;
   LabelUpdate pending_;

@@ -259,6 +259,38 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
+// A stop clicked after such a start, in the same message pass, reaches the
+// new run at its first pass, as it would have had the run begun at once: the
+// run starts from the reset board and is stopped after its first move.
+TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
+  setDisks(6);
+  setDelay(0);
+  for (const bool byReset : {false, true}) {
+    SCOPED_TRACE(byReset ? "reset button" : "solve button");
+    int stage = 0;
+    w().setPumpHook([&] {
+      if (stage == 0 && s().game.MoveCount >= 5) {
+        stage = 1;
+        QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
+        QTest::mouseClick(solveButton(), Qt::LeftButton);  // start, once the old run has returned
+        QTest::mouseClick(byReset ? resetButton() : solveButton(), Qt::LeftButton);
+      } else if (stage == 1 && s().game.MoveCount < 5) {
+        stage = 2;  // the new run's first pass
+        EXPECT_EQ(s().game.MoveCount, 1);
+        EXPECT_EQ(solveButton()->text(), QStringLiteral("Стоп"));
+      }
+    });
+    solve();
+    w().setPumpHook({});
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(s().game.MoveCount, 1);
+    EXPECT_EQ(s().game.count(1), 5);
+    EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
+    EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+    EXPECT_FALSE(s().run.onStack());
+  }
+}
+
 TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
   setDisks(3);
   setDelay(0);
