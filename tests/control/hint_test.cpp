@@ -216,6 +216,39 @@ INSTANTIATE_TEST_SUITE_P(FourPegs, FromTheResetBoard,
                                            Board{true, 36}),
                          boardName);
 
+// A move off the run's way, taken back: the hint goes on with the run's way,
+// and the list ends as the run's.
+TEST(HintBackOnTheRunsWay, ListsWhatTheRunLists) {
+  for (const int n : {8, 12}) {
+    SCOPED_TRACE(std::to_string(n) + " disks");
+    test::Puzzle run;
+    run.setup(n, true, /*list=*/true);
+    run.solve();
+    test::Puzzle hand;
+    hand.setup(n, true);
+    for (int i = 0; i < 7; ++i) hintMove(hand);
+    // Some move the rule allows other than the run's next one.
+    const Texts solution = run.listTexts();
+    const std::int64_t steps = hand.s.game.MoveCount;
+    const Game& g = hand.s.game;
+    bool off = false;
+    for (int from = 1; from <= 4 && !off; ++from) {
+      for (int to = 1; to <= 4 && !off; ++to) {
+        if (from == to || g.count(from) == 0 || (g.count(to) > 0 && g.top(to) > g.top(from))) continue;
+        hand.ctl.pressPeg(from);
+        hand.ctl.pressPeg(to);
+        off = hand.listTexts().back() != solution[static_cast<std::size_t>(steps)];
+        if (!off) hand.ctl.takeBack();
+      }
+    }
+    ASSERT_TRUE(off);
+    ASSERT_EQ(g.MoveCount, steps + 1);
+    hand.ctl.takeBack();
+    for (int press = 0; press < 4000 && !atGoal(hand.s); ++press) hand.ctl.hint();
+    EXPECT_EQ(hand.listTexts(), solution);
+  }
+}
+
 // --- From any position ------------------------------------------------------------
 
 class FromAnyPosition : public ::testing::TestWithParam<Board> {};
