@@ -50,7 +50,7 @@ host_mirror() {
     sed -n 's/^[[:space:]]*URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
     sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
       /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-  } | grep -v -e '^$' -e security | head -n1
+  } | grep -v -e '^$' -e security | head -n1 || true
 }
 mirror=${HANOI_MIRROR:-$(host_mirror)}
 mirror=${mirror:-http://deb.debian.org/debian}
