@@ -35,7 +35,7 @@ start() {
   fi
   if ! kill -0 "$app_pid" 2>/dev/null; then status=0; wait "$app_pid" || status=$?; app_pid=""; fi
   if [ "$status" != 0 ] || [ -s "$dir/err" ] || [ -s "$dir/out" ]; then
-    echo "FAILED with [${*:-no locale}]: status $status (want 0, no window: timeout), standard error:"
+    echo "FAILED with [${*:-no locale}]: status $status (want 0 and nothing printed; timeout: no window or no end), standard error:"
     cat "$dir/err"
     echo "standard output:"
     cat "$dir/out"
