@@ -139,6 +139,7 @@ if [ ! -L "$chroot_dir/dev/ptmx" ]; then
 fi
 
 echo "Running '$command' on $suite at commit $head"
+SECONDS=0
 # In the background, in its own process group (set -m), so that a signal to
 # this script is handled at once and passed on to the whole command.
 set -m
@@ -149,5 +150,5 @@ child=$!
 status=0
 wait "$child" || status=$?
 child=""
-echo "'$command' on $suite ended with status $status"
+echo "'$command' on $suite ended with status $status after $((SECONDS / 60)) min $((SECONDS % 60)) s"
 exit "$status"
