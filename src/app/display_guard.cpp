@@ -1,6 +1,7 @@
 #include "app/display_guard.h"
 
 #include "app/display_loss.h"
+#include "app/locale_notice.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -35,6 +36,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     std::fflush(stderr);
     std::_Exit(1);
   }
+  // Qt's word that it switched to a UTF-8 locale, which the program undoes.
+  if (isUtf8SwitchNotice(type, text)) return;
   const std::lock_guard lock(heldMutex);
   held.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
                   context.category ? context.category : "", context.line, text});

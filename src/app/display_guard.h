@@ -9,7 +9,9 @@ namespace hanoi {
 // and ends with status 1. A display that goes away while the platform is
 // connecting to it ends the program as a display lost later does
 // (endForLostDisplay). Messages logged during a successful start are held
-// back and passed on by release(), which also puts Qt's own handling back.
+// back and passed on by release(), which also puts Qt's own handling back;
+// Qt's notice that it switched to a UTF-8 locale is dropped
+// (isUtf8SwitchNotice), since the program sets the user's locale right after.
 class DisplayGuard {
  public:
   DisplayGuard();

@@ -29,9 +29,32 @@ done
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no $metainfo"
-# --pedantic lists every remark, down to hints; none is accepted.
-out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
-if grep -E '^[EWIP]: ' <<<"$out"; then fail "appstreamcli has remarks"; fi
+# --pedantic lists every remark, down to hints. Two are accepted, and said when
+# made; any other fails the check, and so does any error:
+#  - url-homepage-missing: the project has no homepage (yet), and a made-up
+#    address would be worse than none; AppStream 1.x makes it a warning;
+#  - unknown-tag developer, from a validator older than AppStream 1.0 only:
+#    <developer> replaced <developer_name> (deprecated) in 1.0, and 0.16
+#    (Debian 12) does not know it yet.
+validator=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+accepted=(url-homepage-missing)
+[ "${validator%%.*}" = 0 ] && accepted+=("unknown-tag developer")
+status=0
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || status=$?
+others=$(grep -E '^[EWIP]: ' <<<"$out" || true)
+for remark in "${accepted[@]}"; do
+  pattern="^[WIP]: [^ ]+: $remark\$"
+  if grep -qE "$pattern" <<<"$others"; then
+    echo "appstreamcli $validator: accepted: $(grep -E "$pattern" <<<"$others")"
+    others=$(grep -vE "$pattern" <<<"$others" || true)
+  fi
+done
+[ -z "$others" ] || fail "appstreamcli $validator has remarks: $others"
+# A failed validation with accepted warnings alone fails for those; with none, for something else.
+if [ "$status" -ne 0 ] && ! grep -qE "^W: [^ ]+: url-homepage-missing\$" <<<"$out"; then
+  fail "appstreamcli $validator: status $status: $out"
+fi
+grep -q "<developer id=\"[a-z0-9.-]*\">" "$metainfo" || fail "no <developer> with an id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable is not $id.desktop"
 for tag in summary p; do
   grep -q "<$tag>" "$metainfo" || fail "no English <$tag>"

@@ -56,6 +56,12 @@ class WindowTest : public ::testing::Test {
   }
 
   MainWindow& w() { return *w_; }
+  // Makes the window the active one, as a user's click on it does, and waits
+  // until it is.
+  void activate() {
+    w_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  }
   const PuzzleState& s() const { return w_->state(); }
   // A control of the window by its objectName, as a user's tools find it.
   template <class T = QWidget>

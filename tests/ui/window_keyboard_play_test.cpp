@@ -14,7 +14,7 @@ class KeyboardPlay : public WindowTest {
  protected:
   // Tab from the move list, as a keyboard user reaches the board.
   void focusBoard() {
-    QApplication::setActiveWindow(&w());
+    activate();
     moveListBox()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(moveListBox(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), boardView());
@@ -88,7 +88,7 @@ TEST(PegForKey, DigitsInAnyLayout) {
 }
 
 TEST_F(KeyboardPlay, AClickNeverTakesTheFocusToTheBoard) {
-  QApplication::setActiveWindow(&w());
+  activate();
   ASSERT_EQ(QApplication::focusWidget(), solveButton());
   boardClick(203);
   boardClick(609);

@@ -147,7 +147,7 @@ TEST_F(Startup, FirstBoardIsPaintedOnScreen) {
 }
 
 TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
-  QApplication::setActiveWindow(&w());
+  activate();
   ASSERT_EQ(QApplication::focusWidget(), solveButton());
   auto tabs = [&] {
     QList<QWidget*> seen;
