@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/stat_label.h"
+
 namespace hanoi {
 
 class MoveList;
-
-// The four value labels of the settings column.
-enum class StatLabel { MinSteps, Steps, Time, Percent };
 
 // Where the puzzle's rules write: the move list, the value labels and the
 // board; and the one thing they read when they make a text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/min_moves.h"
 #include "core/move_list.h"
 #include "core/stats_text.h"
 #include "core/tower.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "core/min_moves.h"
 #include "core/move_list.h"
-#include "core/stats_text.h"
 #include "core/tower.h"
 #include "solver/solve_run.h"
 

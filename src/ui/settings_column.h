@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/board_host.h"
+#include "core/stat_label.h"
 
 class QCheckBox;
 class QLabel;

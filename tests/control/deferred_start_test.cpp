@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/min_moves.h"
 #include "core/stats_text.h"
 #include "support/recording_host.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/min_moves.h"
 #include "core/stats_text.h"
 #include "support/recording_host.h"
 

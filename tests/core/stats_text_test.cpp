@@ -1,4 +1,5 @@
 #include "core/stats_text.h"
+#include "core/min_moves.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "core/general_format.h"
+#include "core/min_moves.h"
 #include "core/stats_text.h"
 #include "gui_fixture.h"
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hanoi {
+
+// MinMoves for n disks: 2^n - 1 with three pegs, the Frame-Stewart number with four.
+double minMovesFor(int diskCount, bool fourPegs);
+
+}  // namespace hanoi
