@@ -26,8 +26,8 @@
 #include "app/physical_pixels.h"
 #include "core/game.h"
 #include "core/tower.h"
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
-#include "ui/move_list_accessible.h"
 #include "ui/move_list_box.h"
 
 namespace {

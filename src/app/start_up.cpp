@@ -13,8 +13,8 @@
 #include "app/window_centring.h"
 #include "app/window_loss_watch.h"
 #include "render/app_icon.h"
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
-#include "ui/move_list_accessible.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include "ui/move_list_box.h"
-#include "ui/value_label.h"
 
 namespace hanoi {
 
@@ -205,11 +204,6 @@ QAccessibleInterface* moveListAccessibleFactory(const QString& className, QObjec
   if (className != QLatin1String(MoveListBox::staticMetaObject.className())) return nullptr;
   auto* box = qobject_cast<MoveListBox*>(object);
   return box ? new MoveListAccessible(box) : nullptr;
-}
-
-void installAccessibility() {
-  QAccessible::installFactory(moveListAccessibleFactory);
-  QAccessible::installFactory(valueLabelAccessibleFactory);
 }
 
 }  // namespace hanoi

@@ -11,13 +11,9 @@ namespace hanoi {
 // selection raises focus and selection events for the new item; a sync raises
 // one change event for the whole list, however many entries it brought, so a
 // listed run is not slowed down by a screen reader.
-//
-// Installs the program's accessibility factories: the one that gives every
-// MoveListBox this interface, and the value labels' (see value_label.h). Call
-// it once at start-up, before any window is created.
-void installAccessibility();
 
-// The factory itself (QAccessible::InterfaceFactory).
+// The factory (QAccessible::InterfaceFactory) that gives every MoveListBox this
+// interface; installAccessibility() installs it.
 QAccessibleInterface* moveListAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace hanoi

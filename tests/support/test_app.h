@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <clocale>
 
-#include "ui/move_list_accessible.h"
+#include "ui/accessibility.h"
 
 namespace hanoi::test {
 

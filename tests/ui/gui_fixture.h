@@ -15,9 +15,9 @@
 
 #include "render/board_painter.h"
 #include "support/test_app.h"
+#include "ui/accessibility.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
-#include "ui/move_list_accessible.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
 

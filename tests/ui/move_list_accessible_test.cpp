@@ -1,5 +1,5 @@
 // The move list box as a screen reader sees it, through QAccessible.
-#include "ui/move_list_accessible.h"
+#include "ui/accessibility.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

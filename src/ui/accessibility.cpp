@@ -1,0 +1,15 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+
+#include "ui/move_list_accessible.h"
+#include "ui/value_label.h"
+
+namespace hanoi {
+
+void installAccessibility() {
+  QAccessible::installFactory(moveListAccessibleFactory);
+  QAccessible::installFactory(valueLabelAccessibleFactory);
+}
+
+}  // namespace hanoi

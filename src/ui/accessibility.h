@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hanoi {
+
+// Installs the program's accessibility factories: the move list box's (see
+// move_list_accessible.h) and the value labels' (see value_label.h). Call it
+// once at start-up, before any window is created.
+void installAccessibility();
+
+}  // namespace hanoi
