@@ -96,6 +96,12 @@ class RecordingHost : public ControlHost {
   std::size_t movesAtFire = 0;
   int pumpsAtFire = 0;
 
+  // Called at every message pass, after the scheduled action above: a test
+  // that acts at many points of a run (the model check) works from here.
+  std::function<void()> onEveryPump;
+  // Runs begun (the solve button turned to "Стоп"), restarts included.
+  int runsBegun = 0;
+
   void atMove(std::size_t m, std::function<void()> a) {
     when = [this, m] { return moves.size() >= m; };
     action = std::move(a);
@@ -166,6 +172,7 @@ class RecordingHost : public ControlHost {
 
   // SolverHost
   void setRunning(bool running) override {
+    if (running) ++runsBegun;
     caption = running ? "Стоп" : "Решение";
     log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) +
         " gen=" + std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
@@ -193,6 +200,7 @@ class RecordingHost : public ControlHost {
       pumpsAtFire = pumps;
       action();
     }
+    if (onEveryPump) onEveryPump();
   }
   std::uint64_t tickCount() override {
     log("tick");

@@ -1,0 +1,39 @@
+#pragma once
+// Random actions for the model check, picked with an eye on the program:
+// mostly small towers, runs acted on at random message passes, and every run
+// that would take long stopped early.
+#include <cstdint>
+#include <random>
+
+#include "model_check.h"
+
+namespace hanoi::test::model {
+
+class RandomActions : public ActionSource {
+ public:
+  RandomActions(std::uint64_t seed, std::uint64_t count) : rng_(seed), left_(count) {}
+
+  bool next(const Scene& scene, Action& a) override;
+  bool inPump(const Scene& scene, int pump, Action& a) override;
+
+ private:
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  int diskCount();
+  int delay();
+  int boardX(const Scene& scene);
+  Action spinStep(const Scene& scene);
+  Action setting(const Scene& scene);
+  Action stopAction(const Scene& scene);
+  Action duringRun(const Scene& scene);
+
+  std::mt19937_64 rng_;
+  std::uint64_t left_;
+  // The run the plan below is for, and the move at which it is stopped.
+  int plannedRun_ = -1;
+  std::int64_t stopAt_ = 0;
+};
+
+}  // namespace hanoi::test::model
