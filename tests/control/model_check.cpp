@@ -68,6 +68,7 @@ class Checker {
     Action a;
     while (out_.failure.empty() && !out_.inconclusive && source_.next(scene(), a)) {
       pumps_ = 0;
+      waitingAction_ = out_.actions.size() + 1;
       make(a);
       if (!out_.failure.empty() || out_.inconclusive) break;
       if (std::string e = prog_->model.endOfAction(); !e.empty()) fail(e);
@@ -108,6 +109,7 @@ class Checker {
     }
     Action a;
     while (source_.inPump(scene(), static_cast<int>(pumps_), a)) {
+      last_ = "message pass " + std::to_string(pumps_) + " of action " + std::to_string(waitingAction_);
       if (std::string e = g.model.catchUp(g.p.s.game.MoveCount, g.p.host.runsBegun); !e.empty()) {
         fail(e);
         return;
@@ -295,6 +297,7 @@ class Checker {
   std::unique_ptr<Program> prog_;
   Outcome out_;
   std::int64_t pumps_ = 0;
+  std::size_t waitingAction_ = 0;  // the number of the last action made while waiting
   std::string last_;
 };
 
