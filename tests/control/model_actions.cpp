@@ -30,6 +30,12 @@ const char* kindName(Action::Kind k) {
       return "selectEntry";
     case Action::Kind::Close:
       return "close";
+    case Action::Kind::TakeBack:
+      return "takeBack";
+    case Action::Kind::Redo:
+      return "redo";
+    case Action::Kind::Hint:
+      return "hint";
   }
   return "?";
 }

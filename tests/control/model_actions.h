@@ -22,6 +22,9 @@ struct Action {
     ShowList,     // the move-list box ticked or not
     SelectEntry,  // an entry of the move list selected
     Close,        // the window's close box
+    TakeBack,     // Ctrl+Z: the last move by hand taken back
+    Redo,         // Ctrl+Y: the move taken back last made again
+    Hint,         // H: the hint
   };
   Kind kind = Kind::Reset;
   int value = 0;
@@ -33,7 +36,7 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
-inline constexpr int kActionKinds = 13;
+inline constexpr int kActionKinds = 16;
 const char* kindName(Action::Kind k);
 
 // The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
@@ -55,6 +58,9 @@ inline Action animate(bool on) { return make(Action::Kind::Animate, on ? 1 : 0);
 inline Action showList(bool on) { return make(Action::Kind::ShowList, on ? 1 : 0); }
 inline Action selectEntry() { return make(Action::Kind::SelectEntry); }
 inline Action close() { return make(Action::Kind::Close); }
+inline Action takeBack() { return make(Action::Kind::TakeBack); }
+inline Action redo() { return make(Action::Kind::Redo); }
+inline Action hint() { return make(Action::Kind::Hint); }
 inline Action inPump(int pump, Action a) {
   a.pump = pump;
   return a;

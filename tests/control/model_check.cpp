@@ -199,9 +199,47 @@ class Checker {
         if (closed != expected) fail(std::string("close: the program ") + (closed ? "closed at once" : "waited"));
         break;
       }
+      case Action::Kind::TakeBack:
+        m.takeBack();
+        ctl.takeBack();
+        break;
+      case Action::Kind::Redo:
+        m.redo();
+        ctl.redo();
+        break;
+      case Action::Kind::Hint:
+        hint();
+        break;
     }
     out_.runs += static_cast<std::uint64_t>(g.p.host.runsBegun - runsBefore);
     if (a.pump > 0) compare();
+  }
+
+  // The hint may have a choice of moves: the program's answer must be the
+  // model's with one of them, which the model then follows.
+  void hint() {
+    Program& g = *prog_;
+    const std::vector<PegMove> choices = g.model.hintChoices();
+    g.p.ctl.hint();
+    if (choices.empty()) return;  // nothing to do: compare() sees anything done
+    const PuzzleState& s = g.p.s;
+    for (const PegMove& c : choices) {
+      PuzzleModel trial = g.model;
+      trial.hint(c);
+      bool same = trial.moveCount() == s.game.MoveCount && trial.pegSelected() == s.selection.PegSelected &&
+                  trial.sourcePeg() == s.selection.SourcePeg;
+      for (int p = 1; same && p <= 4; ++p) {
+        const auto& want = trial.pegs()[static_cast<std::size_t>(p - 1)];
+        same = s.game.count(p) == static_cast<int>(want.size()) && (want.empty() || s.game.top(p) == want.back());
+      }
+      if (same) {
+        g.model = std::move(trial);
+        return;
+      }
+    }
+    std::string moves;
+    for (const PegMove& c : choices) moves += std::string(" ") + pegLetter(c.from) + pegLetter(c.to);
+    fail("hint: the program's answer follows none of the model's moves" + moves);
   }
 
   void fail(const std::string& what) {

@@ -18,7 +18,7 @@ constexpr std::int64_t kLabelCadence = 1000;
 }  // namespace
 
 PuzzleModel::PuzzleModel(const Settings& settings, std::string sep, bool hears)
-    : settings_(settings), sep_(std::move(sep)), hears_(hears) {}
+    : settings_(&settings), sep_(std::move(sep)), hears_(hears) {}
 
 // The pegs' click zones: centres at i * q (q a quarter of the board's width
 // with three pegs, a fifth with four), 100 or 80 pixels either side, both
@@ -43,11 +43,14 @@ void PuzzleModel::clearList() {
 // The labels of steps, time and per cent and a pending choice stay.
 void PuzzleModel::fullReset() {
   ++diskCountReads_;
-  const int n = std::clamp(settings_.disks, 3, 36);
+  const int n = std::clamp(settings_->disks, 3, 36);
   for (int p = 0; p < pegsInPlay(); ++p) pegs_[static_cast<std::size_t>(p)].clear();
   for (int d = 1; d <= n; ++d) pegs_[0].push_back(d);
   diskCount_ = n;
   moveCount_ = 0;
+  done_.clear();
+  undone_.clear();
+  hinted_.clear();
   clearList();
   minMoves_ = four_ ? frameStewart()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
   minSteps_ = expectedMinSteps(minMoves_, sep_);
@@ -73,7 +76,7 @@ void PuzzleModel::pressPeg(int peg) {
 
 // One choice of a move by hand; 0 is a press outside every zone, which
 // reuses the peg chosen last in the same role.
-void PuzzleModel::choose(int hit) {
+void PuzzleModel::choose(int hit, bool byHint) {
   if (pegSelected_ && !inPlay(sourcePeg_)) pegSelected_ = false;  // left over from four pegs
   if (!pegSelected_) {
     if (hit != 0) sourcePeg_ = hit;
@@ -88,16 +91,85 @@ void PuzzleModel::choose(int hit) {
   const int t = top(target);
   // Onto an empty peg, or a narrower disk (higher number) onto a wider one.
   if (s != 0 && (t == 0 || (s > t && source != target))) {
-    pegs_[static_cast<std::size_t>(source - 1)].pop_back();
-    pegs_[static_cast<std::size_t>(target - 1)].push_back(s);
-    list_.push_back(madeEntry(moveCount_ + 1, source, target));
+    moveByHand(source, target);
+    undone_.clear();  // a new move: nothing taken back can be made again
+    if (!byHint) hinted_.clear();
   } else {
-    list_.push_back(refusedEntry(source, target));
+    list_.push_back(refusedEntry(source, target));  // kept by what can be made again
   }
   ++moveCount_;  // refused attempts count too
-  steps_ = std::to_string(moveCount_);
-  percent_ = expectedPercent(moveCount_, minMoves_, sep_);
+  showHandSteps();
   pegSelected_ = false;
+}
+
+void PuzzleModel::moveByHand(int from, int to) {
+  done_.push_back({{from, to}, moveCount_, list_.size()});
+  auto& src = pegs_[static_cast<std::size_t>(from - 1)];
+  pegs_[static_cast<std::size_t>(to - 1)].push_back(src.back());
+  src.pop_back();
+  list_.push_back(madeEntry(moveCount_ + 1, from, to));
+}
+
+void PuzzleModel::showHandSteps() {
+  stepsShown_ = percentMoves_ = moveCount_;
+  percentOf_ = minMoves_;
+}
+
+std::string PuzzleModel::steps() const { return stepsShown_ < 0 ? "" : std::to_string(stepsShown_); }
+std::string PuzzleModel::percent() const {
+  return percentMoves_ < 0 ? "" : expectedPercent(percentMoves_, percentOf_, sep_);
+}
+std::string PuzzleModel::seconds() const { return secondsShown_ < 0 ? "" : expectedSeconds(secondsShown_, sep_); }
+
+// The board, the steps and the list as they stood before the last move by
+// hand (its refused attempts after it go too); the pending choice goes.
+void PuzzleModel::takeBack() {
+  if (onStack() || done_.empty()) return;
+  const HandMove last = done_.back();
+  done_.pop_back();
+  auto& back = pegs_[static_cast<std::size_t>(last.move.to - 1)];
+  pegs_[static_cast<std::size_t>(last.move.from - 1)].push_back(back.back());
+  back.pop_back();
+  moveCount_ = last.stepsBefore;
+  if (last.listBefore < list_.size()) {
+    list_.resize(last.listBefore);
+    ++listClears_;  // the list box sees a new filling
+    listChangedFrom_ = std::min(listChangedFrom_, list_.size());
+  }
+  showHandSteps();
+  pegSelected_ = false;
+  undone_.push_back(last.move);
+  hinted_.clear();
+}
+
+// The move taken back last, made again as a new step with its entry.
+void PuzzleModel::redo() {
+  if (onStack() || undone_.empty()) return;
+  const PegMove m = undone_.back();
+  undone_.pop_back();
+  moveByHand(m.from, m.to);
+  ++moveCount_;
+  showHandSteps();
+  pegSelected_ = false;
+  hinted_.clear();
+}
+
+std::vector<PegMove> PuzzleModel::hintChoices() const {
+  if (onStack()) return {};
+  return model::hintChoices(pegs_, pegsInPlay(), diskCount_, hinted_);
+}
+
+// Its peg chosen: the move, as a press on its target. Otherwise its peg to
+// take from chosen, as a first press (another choice goes, with no entry).
+void PuzzleModel::hint(const PegMove& m) {
+  if (pegSelected_ && sourcePeg_ == m.from) {
+    hinted_.insert(positionOf(pegs_, pegsInPlay(), diskCount_));
+    choose(m.to, true);
+    hinted_.insert(positionOf(pegs_, pegsInPlay(), diskCount_));
+    return;
+  }
+  pegSelected_ = false;
+  choose(m.from, true);
 }
 
 void PuzzleModel::solveOrStop() {
@@ -134,10 +206,10 @@ bool PuzzleModel::close() {
 
 void PuzzleModel::startRun() {
   run_ = Run{};
-  run_.animate = settings_.animate;
-  run_.delay = std::clamp(settings_.delay, 0, 20);
+  run_.animate = settings_->animate;
+  run_.delay = std::clamp(settings_->delay, 0, 20);
   fullReset();
-  run_.list = settings_.list;
+  run_.list = settings_->list;
   run_.four = four_;
   run_.n = diskCount_;
   run_.total = minMoves_;
@@ -152,9 +224,8 @@ void PuzzleModel::startRun() {
 }
 
 void PuzzleModel::showLabels() {
-  steps_ = std::to_string(moveCount_);
-  seconds_ = expectedSeconds(run_.elapsedMs, sep_);
-  percent_ = expectedPercent(moveCount_, minMoves_, sep_);
+  showHandSteps();
+  secondsShown_ = run_.elapsedMs;
 }
 
 // The run's own moves up to move `to`, each with its list line, its pause and

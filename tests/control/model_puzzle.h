@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <set>
+
+#include "model_hint.h"
 #include "model_solutions.h"
 
 namespace hanoi::test::model {
@@ -44,6 +47,13 @@ class PuzzleModel {
   void choosePegCount(bool four);
   void selectEntry() { ++saves_; }
   bool close();
+  // Take-back and redo of moves by hand since the last reset.
+  void takeBack();
+  void redo();
+  // The moves the hint may make now (none: it does nothing), and the hint
+  // made with one of them.
+  std::vector<PegMove> hintChoices() const;
+  void hint(const PegMove& m);
 
   // Inside a message pass of a run, before an action: the program says it has
   // made `moves` steps and begun `runs` runs; the model plays its own moves up
@@ -66,9 +76,10 @@ class PuzzleModel {
   int sourcePeg() const { return sourcePeg_; }
   int targetPeg() const { return targetPeg_; }
   const std::string& caption() const { return caption_; }
-  const std::string& steps() const { return steps_; }
-  const std::string& seconds() const { return seconds_; }
-  const std::string& percent() const { return percent_; }
+  // The labels' texts, made when asked for: a run changes them at every move.
+  std::string steps() const;
+  std::string seconds() const;
+  std::string percent() const;
   const std::string& minSteps() const { return minSteps_; }
   const std::vector<std::string>& list() const { return list_; }
   std::uint64_t listClears() const { return listClears_; }
@@ -110,16 +121,18 @@ class PuzzleModel {
     return p.empty() ? 0 : p.back();
   }
   void fullReset();
-  void choose(int hit);
+  void choose(int hit, bool byHint = false);
+  void moveByHand(int from, int to);
+  void showHandSteps();
   void clearList();
   void startRun();
   std::string advance(std::int64_t to);
   void showLabels();
   void finish();
 
-  const Settings& settings_;
-  const std::string sep_;
-  const bool hears_;
+  const Settings* settings_;
+  std::string sep_;
+  bool hears_;
 
   std::array<std::vector<int>, 4> pegs_;
   bool four_ = false;
@@ -130,6 +143,19 @@ class PuzzleModel {
   int sourcePeg_ = 0;
   int targetPeg_ = 0;
 
+  // Moves by hand since the reset that can be taken back: each with the
+  // steps and the list's length before it; and those taken back, the last
+  // one at the end.
+  struct HandMove {
+    PegMove move;
+    std::int64_t stepsBefore;
+    std::size_t listBefore;
+  };
+  std::vector<HandMove> done_;
+  std::vector<PegMove> undone_;
+  // The positions passed through by hints in a row.
+  std::set<Position> hinted_;
+
   Phase phase_ = Phase::Idle;
   bool restartAsked_ = false;
   bool closeAsked_ = false;
@@ -137,7 +163,13 @@ class PuzzleModel {
   Run run_;
 
   std::string caption_ = "Решение";
-  std::string steps_, seconds_, percent_, minSteps_;
+  // What the labels show (-1: nothing yet): steps, per cent of a minimum,
+  // milliseconds; the minimum's text.
+  std::int64_t stepsShown_ = -1;
+  std::int64_t percentMoves_ = -1;
+  std::int64_t percentOf_ = 1;
+  std::int64_t secondsShown_ = -1;
+  std::string minSteps_;
   std::vector<std::string> list_;
   std::uint64_t listClears_ = 0;
   std::size_t listChangedFrom_ = 0;

@@ -84,6 +84,10 @@ Action RandomActions::duringRun(const Scene& scene) {
   if (r < 30) return act::pressPeg(between(0, 5));
   if (r < 45) return act::selectEntry();
   if (r < 60) return setting(scene);
+  if (r < 66) {
+    const Action keys[] = {act::takeBack(), act::redo(), act::hint()};
+    return keys[pick(3)];
+  }
   if (r < 72) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
   return stopAction(scene);
 }
@@ -91,8 +95,20 @@ Action RandomActions::duringRun(const Scene& scene) {
 bool RandomActions::next(const Scene& scene, Action& a) {
   if (left_ == 0) return false;
   --left_;
-  const int r = pick(1000);
-  if (r < 260) {
+  if (repeats_ > 0) {
+    --repeats_;
+    a = repeat_;
+    return true;
+  }
+  const int r = pick(1130);
+  if (r >= 1000) {
+    // Keys of play: often pressed many times in a row.
+    a = r < 1060 ? act::hint() : r < 1100 ? act::takeBack() : act::redo();
+    if (chance(0.15)) {
+      repeat_ = a;
+      repeats_ = a.kind == Action::Kind::Hint ? between(4, 40) : between(1, 8);
+    }
+  } else if (r < 260) {
     a = act::pressBoard(boardX(scene));
   } else if (r < 360) {
     a = act::pressPeg(between(0, 5));

@@ -34,6 +34,9 @@ class RandomActions : public ActionSource {
   // The run the plan below is for, and the move at which it is stopped.
   int plannedRun_ = -1;
   std::int64_t stopAt_ = 0;
+  // The same key pressed again and again (hints walking to the goal, take-backs).
+  Action repeat_;
+  int repeats_ = 0;
 };
 
 }  // namespace hanoi::test::model

@@ -14,6 +14,8 @@
 
 #include "core/stats_text.h"
 #include "model_check.h"
+#include "model_hint.h"
+#include "model_puzzle.h"
 #include "model_random_actions.h"
 #include "model_shrink.h"
 #include "model_solutions.h"
@@ -127,6 +129,46 @@ TEST(ModelSolutions, FourPegPlanFollowsTheWrittenListsAndIsMinimal) {
   }
 }
 
+// Breadth-first distances of four pegs: from the tower on A, the
+// Frame-Stewart number; the tower on D is the goal itself.
+TEST(ModelHint, FourPegDistancesFromTheTowerAreTheMinimum) {
+  for (int n = 1; n <= 8; ++n) {
+    const auto& dist = fourPegDistances(n);
+    EXPECT_EQ(dist.front(), frameStewart()[static_cast<std::size_t>(n)]) << n;  // all disks on A
+    EXPECT_EQ(dist.back(), 0) << n;                                             // all on D
+  }
+}
+
+// From the reset board the model's hint has one move, the run's; pressed on
+// and on it lists what the run lists.
+TEST(ModelHint, FromTheResetBoardFollowsTheRun) {
+  for (const bool four : {false, true}) {
+    for (int n = 3; n <= (four ? 12 : 8); ++n) {
+      SCOPED_TRACE((four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(n));
+      Settings settings;
+      settings.disks = n;
+      PuzzleModel m(settings, ".", true);
+      m.open();
+      if (four) m.choosePegCount(true);
+      std::vector<PegMove> way;
+      for (;;) {
+        const auto choices = m.hintChoices();
+        if (choices.empty()) break;
+        ASSERT_EQ(choices.size(), 1u);
+        if (m.pegSelected()) way.push_back(choices[0]);
+        m.hint(choices[0]);
+        ASSERT_LE(way.size(), std::size_t{1} << n);
+      }
+      std::vector<PegMove> run;
+      for (std::int64_t i = 1; i <= m.minMoves(); ++i)
+        run.push_back(four ? fourPegSolution(n)[static_cast<std::size_t>(i - 1)]
+                           : threePegMove(n, 1, 3, 2, static_cast<std::uint64_t>(i)));
+      EXPECT_EQ(way, run);
+      EXPECT_EQ(m.moveCount(), m.minMoves());
+    }
+  }
+}
+
 TEST(ModelShrink, KeepsOnlyWhatTheFailureNeeds) {
   std::vector<int> items(1000);
   for (int i = 0; i < 1000; ++i) items[static_cast<std::size_t>(i)] = i;
@@ -176,6 +218,23 @@ TEST(ModelReplay, WrittenSequencesAgree) {
        {},
        {act::showList(true), act::typeDisks(19), act::solveOrStop(), act::inPump(40, act::selectEntry()),
         act::inPump(41, act::close()), act::animate(true), act::typeDisks(3), act::reset(), act::solveOrStop()}},
+      {"take-back after a refused move, redo, redo dropped by a new move",
+       {},
+       {act::showList(true), act::pressPeg(1), act::pressPeg(3), act::pressPeg(1), act::pressPeg(3), act::takeBack(),
+        act::selectEntry(), act::redo(), act::takeBack(), act::pressPeg(1), act::pressPeg(2), act::redo(),
+        act::takeBack(), act::takeBack(), act::takeBack()}},
+      {"hints from the reset board, from another chosen peg, and after a stopped run",
+       {},
+       {act::pegCount(true), act::typeDisks(7), act::reset(), act::hint(), act::hint(), act::pressPeg(1),
+        act::pressPeg(2), act::pressPeg(3), act::hint(), act::hint(), act::hint(), act::hint(), act::solveOrStop(),
+        act::inPump(20, act::solveOrStop()), act::inPump(20, act::hint()), act::hint(), act::hint(), act::hint(),
+        act::takeBack()}},
+      {"hints walk a tower of twelve on four pegs from off the run's way",
+       {},
+       {act::pegCount(true), act::typeDisks(12), act::reset(), act::pressPeg(1), act::pressPeg(4), act::hint(),
+        act::hint(),         act::hint(),        act::hint(),  act::hint(),      act::hint(),      act::hint(),
+        act::hint(),         act::hint(),        act::hint(),  act::hint(),      act::hint(),      act::hint(),
+        act::hint(),         act::hint(),        act::hint()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

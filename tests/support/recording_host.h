@@ -118,15 +118,15 @@ class RecordingHost : public ControlHost {
   bool showListSetting() override { return list; }
   void writeMoveListFile() override {
     saves.push_back(lines.texts());
-    log("save:" + std::to_string(lines.size()));
+    if (logEvents) log("save:" + std::to_string(lines.size()));
   }
   void closeWindow() override {
     ++windowCloses;
-    log("close");
+    if (logEvents) log("close");
   }
   void releaseBitmaps() override {
     ++bitmapReleases;
-    log("release");
+    if (logEvents) log("release");
   }
 
   // BoardHost
@@ -142,19 +142,19 @@ class RecordingHost : public ControlHost {
         steps = t;
         ++stepsWrites;
         pending_ = LabelUpdate{s_.game.MoveCount, t, {}, {}};
-        log("steps:" + t);
+        if (logEvents) log("steps:" + t);
         return;
       case StatLabel::Time:
         seconds = t;
         pending_.seconds = t;
-        log("seconds:" + t);
+        if (logEvents) log("seconds:" + t);
         return;
       case StatLabel::Percent:
         percent = t;
         ++percentWrites;
         pending_.percent = t;
         labels.push_back(pending_);
-        log("percent:" + t);
+        if (logEvents) log("percent:" + t);
         return;
     }
   }
@@ -166,16 +166,18 @@ class RecordingHost : public ControlHost {
     } else if (hearsDirectMoves) {
       checkShadowMatchesTable("repaint");
     }
-    log("repaint idle=" + std::to_string(s_.SolverIdle()) +
-        " gen=" + std::to_string(lines.generation() - listGenerationAtStart));
+    if (logEvents)
+      log("repaint idle=" + std::to_string(s_.SolverIdle()) +
+          " gen=" + std::to_string(lines.generation() - listGenerationAtStart));
   }
 
   // SolverHost
   void setRunning(bool running) override {
     if (running) ++runsBegun;
     caption = running ? "Стоп" : "Решение";
-    log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) +
-        " gen=" + std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
+    if (logEvents)
+      log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) + " gen=" +
+          std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
   }
   void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) override {
     const bool four = g.layout().pegs == 4;
@@ -188,12 +190,12 @@ class RecordingHost : public ControlHost {
   void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
     const int disk = s_.game.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))];
     observe(s_, s_.metrics.FourPegs, from, fromSlot, to, toSlot, disk);
-    log(std::string("move:") + pegLetter(from) + pegLetter(to));
+    if (logEvents) log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   bool hearsEachDirectMove() override { return hearsDirectMoves; }
   void pump() override {
     ++pumps;
-    log("pump");
+    if (logEvents) log("pump");
     if (action && !fired && when && when()) {
       fired = true;
       movesAtFire = moves.size();
@@ -203,13 +205,13 @@ class RecordingHost : public ControlHost {
     if (onEveryPump) onEveryPump();
   }
   std::uint64_t tickCount() override {
-    log("tick");
+    if (logEvents) log("tick");
     return clock;
   }
   void pause(int ms) override {
     pauses.push_back(ms);
     clock += static_cast<std::uint64_t>(ms);
-    log("pause:" + std::to_string(ms));
+    if (logEvents) log("pause:" + std::to_string(ms));
   }
 
   // The shadow board's view of peg p, bottom first.
@@ -224,9 +226,8 @@ class RecordingHost : public ControlHost {
   }
 
  private:
-  void log(const std::string& e) {
-    if (logEvents) events.push_back(e);
-  }
+  // Callers test logEvents first, so a long run without a log builds no texts.
+  void log(const std::string& e) { events.push_back(e); }
   void fault(const std::string& what) {
     if (faults++ == 0) firstFault = what + " at move " + std::to_string(moves.size() + 1);
   }
