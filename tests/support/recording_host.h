@@ -96,6 +96,13 @@ class RecordingHost : public ControlHost {
   std::size_t movesAtFire = 0;
   int pumpsAtFire = 0;
 
+  // What arrives while a paused run waits in a message pass: one action per
+  // look at the run (as one event at a time reaches a waiting window). A
+  // wait with none left is a fault: the window would wait for ever.
+  std::vector<std::function<void()>> whileWaiting;
+  std::size_t waitActionsDone = 0;
+  std::vector<std::int64_t> waitedAt;  // MoveCount at each look that found the run waiting
+
   void atMove(std::size_t m, std::function<void()> a) {
     when = [this, m] { return moves.size() >= m; };
     action = std::move(a);
@@ -192,6 +199,17 @@ class RecordingHost : public ControlHost {
       movesAtFire = moves.size();
       pumpsAtFire = pumps;
       action();
+    }
+    // The window's rule: after a message pass's events, a paused run waits
+    // until it is released.
+    while (s_.run.mustWait(s_.game.MoveCount)) {
+      waitedAt.push_back(s_.game.MoveCount);
+      log("wait");
+      if (waitActionsDone == whileWaiting.size()) {
+        fault("a paused run waits with nothing left to wake it");
+        break;
+      }
+      whileWaiting[waitActionsDone++]();
     }
   }
   std::uint64_t tickCount() override {
