@@ -76,6 +76,18 @@ class Controller {
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
 
+  // P and the Pause key: pauses a run that is making moves, once the move
+  // under way is finished, or resumes a paused one; nothing when no run is
+  // making moves. The time spent paused is not the run's.
+  void togglePause() {
+    if (!s_.run.togglePause(s_.game.MoveCount, host_.tickCount())) return;
+    // A fast run shows its labels only now and then: a paused one shows where it stands.
+    if (s_.run.paused() && runContext_) showRunLabels(s_, host_, *runContext_);
+  }
+  // N: a paused run makes one more move, shown as after a move with a pause,
+  // and waits again; nothing unless a run is paused.
+  void step() { s_.run.step(s_.game.MoveCount); }
+
   // An arrow step changed a spin button's position: as the reset button.
   void stepSpin() { reset(); }
 
@@ -99,6 +111,7 @@ class Controller {
 
   PuzzleState& s_;
   Host& host_;
+  SolveContext* runContext_ = nullptr;  // the settings and timers of the run on the stack
 };
 
 template <class Host>
@@ -146,7 +159,9 @@ void Controller<Host>::solve() {
   ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
   reset();  // in full: no run is on the stack
   ctx.ShowList = host_.showListSetting();
+  runContext_ = &ctx;
   playSolution(s_, host_, ctx);
+  runContext_ = nullptr;
 }
 
 extern template class Controller<ControlHost>;

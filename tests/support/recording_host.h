@@ -102,6 +102,15 @@ class RecordingHost : public ControlHost {
   // Runs begun (the solve button turned to "Стоп"), restarts included.
   int runsBegun = 0;
 
+  // What arrives while a paused run waits in a message pass: one action per
+  // look at the run (as one event at a time reaches a waiting window). A
+  // wait with none left is a fault: the window would wait for ever.
+  std::vector<std::function<void()>> whileWaiting;
+  std::size_t waitActionsDone = 0;
+  std::vector<std::int64_t> waitedAt;  // MoveCount at each look that found the run waiting
+  // Asked for the next event once whileWaiting is used up; false: none comes.
+  std::function<bool()> onWait;
+
   void atMove(std::size_t m, std::function<void()> a) {
     when = [this, m] { return moves.size() >= m; };
     action = std::move(a);
@@ -203,6 +212,18 @@ class RecordingHost : public ControlHost {
       action();
     }
     if (onEveryPump) onEveryPump();
+    // The window's rule: after a message pass's events, a paused run waits
+    // until it is released.
+    while (s_.run.mustWait(s_.game.MoveCount)) {
+      waitedAt.push_back(s_.game.MoveCount);
+      if (logEvents) log("wait");
+      if (waitActionsDone < whileWaiting.size()) {
+        whileWaiting[waitActionsDone++]();
+      } else if (!onWait || !onWait()) {
+        fault("a paused run waits with nothing left to wake it");
+        break;
+      }
+    }
   }
   std::uint64_t tickCount() override {
     if (logEvents) log("tick");
