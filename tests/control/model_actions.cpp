@@ -36,6 +36,10 @@ const char* kindName(Action::Kind k) {
       return "redo";
     case Action::Kind::Hint:
       return "hint";
+    case Action::Kind::Pause:
+      return "pause";
+    case Action::Kind::Step:
+      return "step";
   }
   return "?";
 }

@@ -25,18 +25,22 @@ struct Action {
     TakeBack,     // Ctrl+Z: the last move by hand taken back
     Redo,         // Ctrl+Y: the move taken back last made again
     Hint,         // H: the hint
+    Pause,        // P: a run paused or resumed
+    Step,         // N: one more move of a paused run
   };
   Kind kind = Kind::Reset;
   int value = 0;
   // 0: made while the program waits for input. n > 0: made inside the n-th
-  // message pass of the last action made while waiting (a solve run's); an
-  // action whose pass never comes is left out.
+  // message pass of the last action made while waiting (a solve run's; each
+  // look of a paused run for its next event counts as a pass); an action
+  // whose pass never comes is left out. A paused run that finds no action
+  // for its look gets a close.
   int pump = 0;
 
   bool operator==(const Action&) const = default;
 };
 
-inline constexpr int kActionKinds = 16;
+inline constexpr int kActionKinds = 18;
 const char* kindName(Action::Kind k);
 
 // The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
@@ -61,6 +65,8 @@ inline Action close() { return make(Action::Kind::Close); }
 inline Action takeBack() { return make(Action::Kind::TakeBack); }
 inline Action redo() { return make(Action::Kind::Redo); }
 inline Action hint() { return make(Action::Kind::Hint); }
+inline Action pause() { return make(Action::Kind::Pause); }
+inline Action step() { return make(Action::Kind::Step); }
 inline Action inPump(int pump, Action a) {
   a.pump = pump;
   return a;

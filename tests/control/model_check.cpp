@@ -69,6 +69,7 @@ class Checker {
     while (out_.failure.empty() && !out_.inconclusive && source_.next(scene(), a)) {
       pumps_ = 0;
       waitingAction_ = out_.actions.size() + 1;
+      record(a);
       make(a);
       if (!out_.failure.empty() || out_.inconclusive) break;
       if (std::string e = prog_->model.endOfAction(); !e.empty()) fail(e);
@@ -80,46 +81,68 @@ class Checker {
   }
 
  private:
-  Scene scene() const {
+  Scene scene(bool waiting = false) const {
     const PuzzleState& s = prog_->p.s;
-    return Scene{prog_->model,           prog_->settings,
-                 prog_->fourChosen,      phaseOf(s),
-                 s.game.MoveCount,       static_cast<std::int64_t>(s.game.MinMoves),
-                 prog_->p.host.runsBegun};
+    return Scene{prog_->model,
+                 prog_->settings,
+                 prog_->fourChosen,
+                 phaseOf(s),
+                 s.game.MoveCount,
+                 static_cast<std::int64_t>(s.game.MinMoves),
+                 prog_->p.host.runsBegun,
+                 waiting};
   }
 
   void startProgram() {
     prog_ = std::make_unique<Program>(options_);
     ++out_.programs;
-    prog_->p.host.onEveryPump = [this] { onPump(); };
+    prog_->p.host.onEveryPump = [this] { look(false); };
+    prog_->p.host.onWait = [this] { return look(true); };
     prog_->p.ctl.reset();  // the window's first showing
     prog_->model.open();
     last_ = "the window's first showing";
     compare();
   }
 
-  void onPump() {
+  // A message pass of a run, or a look of a paused run for its next event
+  // (which must bring one: with none left, the run gets a close).
+  bool look(bool waiting) {
     ++pumps_;
     Program& g = *prog_;
     if (!out_.failure.empty() || out_.inconclusive || pumps_ > kPumpBudget) {
       if (pumps_ > kPumpBudget) out_.inconclusive = true;
       // End what is left of the run: no further action is made.
       if (g.p.s.run.phase() == RunState::Phase::Running) g.p.ctl.close();
-      return;
+      return true;
     }
     Action a;
-    while (source_.inPump(scene(), static_cast<int>(pumps_), a)) {
-      last_ = "message pass " + std::to_string(pumps_) + " of action " + std::to_string(waitingAction_);
-      if (std::string e = g.model.catchUp(g.p.s.game.MoveCount, g.p.host.runsBegun); !e.empty()) {
-        fail(e);
-        return;
-      }
-      compare();
-      if (!out_.failure.empty()) return;
-      ++out_.inRunActions;
-      make(a);
-      if (!out_.failure.empty()) return;
+    bool made = false;
+    while (!(waiting && made) && source_.inPump(scene(waiting), static_cast<int>(pumps_), a)) {
+      made = true;
+      inPump(a);
+      if (!out_.failure.empty()) return true;
     }
+    if (waiting && !made) inPump(act::inPump(static_cast<int>(pumps_), act::close()));
+    return true;
+  }
+
+  // An action inside a run, made after the run's moves so far are checked.
+  // It is recorded first: a replay then stops at the same pass to look.
+  void inPump(const Action& a) {
+    Program& g = *prog_;
+    record(a);
+    last_ = "message pass " + std::to_string(pumps_) + " of action " + std::to_string(waitingAction_);
+    if (std::string e = g.model.catchUp(g.p.s.game.MoveCount, g.p.host.runsBegun); !e.empty()) return fail(e);
+    compare();
+    if (!out_.failure.empty()) return;
+    ++out_.inRunActions;
+    make(a);
+  }
+
+  void record(const Action& a) {
+    out_.actions.push_back(a);
+    ++out_.userActions;
+    ++out_.byKind[static_cast<std::size_t>(a.kind)];
   }
 
   void setDisks(int n) { prog_->settings.disks = prog_->p.host.disks = n; }
@@ -129,9 +152,6 @@ class Checker {
     Program& g = *prog_;
     auto& ctl = g.p.ctl;
     auto& m = g.model;
-    out_.actions.push_back(a);
-    ++out_.userActions;
-    ++out_.byKind[static_cast<std::size_t>(a.kind)];
     last_ = "action " + std::to_string(out_.actions.size()) + ", " + toCpp(a);
     const int runsBefore = g.p.host.runsBegun;
     switch (a.kind) {
@@ -210,6 +230,14 @@ class Checker {
       case Action::Kind::Hint:
         hint();
         break;
+      case Action::Kind::Pause:
+        m.togglePause();
+        ctl.togglePause();
+        break;
+      case Action::Kind::Step:
+        m.step();
+        ctl.step();
+        break;
     }
     out_.runs += static_cast<std::uint64_t>(g.p.host.runsBegun - runsBefore);
     if (a.pump > 0) compare();
@@ -265,6 +293,7 @@ class Checker {
     const PuzzleModel& m = g.model;
     if (h.faults != 0) return fail("shadow board: " + h.firstFault);
     expectEq("phase", phaseOf(s), m.phase());
+    expectEq("paused", s.run.paused(), m.paused());
     expectEq("solve button", h.caption, m.caption());
     expectEq("four pegs", s.metrics.FourPegs, m.fourPegs());
     expectEq("disk count", static_cast<std::int64_t>(s.game.DiskCount), static_cast<std::int64_t>(m.diskCount()));

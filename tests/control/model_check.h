@@ -27,6 +27,7 @@ struct Scene {
   std::int64_t programMoves;        // its step counter
   std::int64_t programMinMoves;     // its minimum for the board shown
   int programRuns;                  // runs it has begun since it started
+  bool waiting;                     // a paused run waits for this action
 };
 
 class ActionSource {
@@ -35,7 +36,8 @@ class ActionSource {
   // The next action made while the program waits for input; false: no more.
   virtual bool next(const Scene& scene, Action& a) = 0;
   // An action to make now, inside message pass `pump` of the last action
-  // made while waiting; false: none (more).
+  // made while waiting; false: none (more). A paused run waiting for its next
+  // event asks once per look.
   virtual bool inPump(const Scene& scene, int pump, Action& a) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "model_puzzle.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/constants.h"
@@ -15,6 +16,7 @@ constexpr int kListedDisks = 18;
 constexpr int kPauseMsPerDelay = 20;
 // A direct run without pause shows its labels at every thousandth move.
 constexpr std::int64_t kLabelCadence = 1000;
+constexpr std::int64_t kNoStepLabels = std::numeric_limits<std::int64_t>::max();
 }  // namespace
 
 PuzzleModel::PuzzleModel(const Settings& settings, std::string sep, bool hears)
@@ -56,9 +58,29 @@ void PuzzleModel::fullReset() {
   minSteps_ = expectedMinSteps(minMoves_, sep_);
 }
 
+void PuzzleModel::stopRun() {
+  phase_ = Phase::Stopping;
+  paused_ = false;  // a stop ends a pause
+}
+
+void PuzzleModel::togglePause() {
+  if (phase_ != Phase::Running) return;
+  paused_ = !paused_;
+  if (!paused_) return;
+  // The run waits after the move under way, showing where it stands.
+  releasedTo_ = moveCount_;
+  showLabels();
+}
+
+void PuzzleModel::step() {
+  if (phase_ != Phase::Running || !paused_) return;
+  releasedTo_ = std::max(releasedTo_, moveCount_) + 1;
+  stepLabelsAt_ = std::min(stepLabelsAt_, releasedTo_);
+}
+
 void PuzzleModel::reset() {
   if (phase_ == Phase::Running) {
-    phase_ = Phase::Stopping;  // during a run the reset only stops it
+    stopRun();  // during a run the reset only stops it
     return;
   }
   fullReset();
@@ -175,7 +197,7 @@ void PuzzleModel::hint(const PegMove& m) {
 void PuzzleModel::solveOrStop() {
   switch (phase_) {
     case Phase::Running:
-      phase_ = Phase::Stopping;
+      stopRun();
       caption_ = "Решение";
       return;
     case Phase::Stopping:
@@ -188,14 +210,14 @@ void PuzzleModel::solveOrStop() {
 }
 
 void PuzzleModel::choosePegCount(bool four) {
-  if (phase_ == Phase::Running) phase_ = Phase::Stopping;
+  if (phase_ == Phase::Running) stopRun();
   four_ = four;
   fullReset();  // in full, also during a run
 }
 
 bool PuzzleModel::close() {
   if (onStack()) {
-    if (phase_ == Phase::Running) phase_ = Phase::Stopping;
+    if (phase_ == Phase::Running) stopRun();
     closeAsked_ = true;  // the window closes once the run has returned
     return false;
   }
@@ -215,6 +237,8 @@ void PuzzleModel::startRun() {
   run_.total = minMoves_;
   if (four_) run_.fourMoves = &fourPegSolution(diskCount_);
   phase_ = Phase::Running;
+  paused_ = false;
+  stepLabelsAt_ = kNoStepLabels;
   caption_ = "Стоп";
   ++runsBegun_;
   if (!four_ && run_.n > kListedDisks && run_.list) {
@@ -243,9 +267,15 @@ std::string PuzzleModel::advance(std::int64_t to) {
     if (run_.list) list_.push_back(madeEntry(i, m.from, m.to));
     moveCount_ = i;
     if (hears_ || run_.animate) shown_.push_back({m.from, m.to, disk});
+    // A move a step released pauses within the paused time, which is not the run's.
     const bool direct = !run_.animate;
-    if (direct && run_.delay > 0) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
-    if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0) showLabels();
+    if (direct && run_.delay > 0 && !paused_) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
+    if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0 || i == stepLabelsAt_) {
+      showLabels();
+      // Steps pressed together: the first move they release shows its
+      // labels, and the last one, if the run is still paused.
+      stepLabelsAt_ = paused_ && releasedTo_ > i ? releasedTo_ : kNoStepLabels;
+    }
   }
   run_.made = std::max(run_.made, to);
   return {};
@@ -256,6 +286,7 @@ std::string PuzzleModel::advance(std::int64_t to) {
 void PuzzleModel::finish() {
   showLabels();
   phase_ = Phase::Idle;
+  paused_ = false;
   caption_ = "Решение";
 }
 
@@ -270,7 +301,7 @@ std::string PuzzleModel::catchUp(std::int64_t moves, int runs) {
     startRun();
   }
   if (phase_ == Phase::Running) {
-    if (moves < run_.made || moves > run_.total)
+    if (moves < run_.made || moves > run_.total || (paused_ && moves > std::max(releasedTo_, run_.made)))
       return "run moves: the program has made " + std::to_string(moves) + " moves, the model " +
              std::to_string(run_.made) + " of " + std::to_string(run_.total);
     return advance(moves);

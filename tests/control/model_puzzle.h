@@ -54,6 +54,10 @@ class PuzzleModel {
   // made with one of them.
   std::vector<PegMove> hintChoices() const;
   void hint(const PegMove& m);
+  // Pause and step of a run making moves: paused, it makes only the moves a
+  // step releases, each shown with its labels and without counting its time.
+  void togglePause();
+  void step();
 
   // Inside a message pass of a run, before an action: the program says it has
   // made `moves` steps and begun `runs` runs; the model plays its own moves up
@@ -67,6 +71,7 @@ class PuzzleModel {
   Phase phase() const { return phase_; }
   bool onStack() const { return phase_ != Phase::Idle; }
   bool ended() const { return ended_; }
+  bool paused() const { return paused_; }
   bool fourPegs() const { return four_; }
   const std::array<std::vector<int>, 4>& pegs() const { return pegs_; }
   std::int64_t moveCount() const { return moveCount_; }
@@ -121,6 +126,7 @@ class PuzzleModel {
     return p.empty() ? 0 : p.back();
   }
   void fullReset();
+  void stopRun();
   void choose(int hit, bool byHint = false);
   void moveByHand(int from, int to);
   void showHandSteps();
@@ -158,6 +164,9 @@ class PuzzleModel {
 
   Phase phase_ = Phase::Idle;
   bool restartAsked_ = false;
+  bool paused_ = false;
+  std::int64_t releasedTo_ = 0;    // a paused run makes moves up to this one
+  std::int64_t stepLabelsAt_ = 0;  // a released move that shows its labels in a fast run
   bool closeAsked_ = false;
   bool ended_ = false;
   Run run_;

@@ -80,15 +80,25 @@ Action RandomActions::stopAction(const Scene& scene) {
 
 Action RandomActions::duringRun(const Scene& scene) {
   const int r = pick(100);
-  if (r < 22) return act::pressBoard(boardX(scene));
-  if (r < 30) return act::pressPeg(between(0, 5));
-  if (r < 45) return act::selectEntry();
-  if (r < 60) return setting(scene);
-  if (r < 66) {
-    const Action keys[] = {act::takeBack(), act::redo(), act::hint()};
-    return keys[pick(3)];
+  if (r < 20) return act::pressBoard(boardX(scene));
+  if (r < 27) return act::pressPeg(between(0, 5));
+  if (r < 41) return act::selectEntry();
+  if (r < 53) return setting(scene);
+  if (r < 60) {
+    const Action keys[] = {act::takeBack(), act::redo(), act::hint(), act::step()};
+    return keys[pick(4)];
   }
-  if (r < 72) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
+  if (r < 70) return act::pause();
+  if (r < 80) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
+  return stopAction(scene);
+}
+
+// What a paused run hears next: mostly steps and the resume.
+Action RandomActions::whileWaiting(const Scene& scene) {
+  const int r = pick(100);
+  if (r < 55) return act::step();
+  if (r < 70) return act::pause();
+  if (r < 85) return duringRun(scene);
   return stopAction(scene);
 }
 
@@ -152,6 +162,11 @@ bool RandomActions::inPump(const Scene& scene, int pump, Action& a) {
     stopAt_ = std::numeric_limits<std::int64_t>::max();
     a = act::inPump(pump, stopAction(scene));
     if (left_ > 0) --left_;
+    return true;
+  }
+  if (scene.waiting) {
+    if (left_ > 0) --left_;
+    a = act::inPump(pump, whileWaiting(scene));
     return true;
   }
   if (left_ == 0 || !chance(running ? 0.03 : 0.25)) return false;

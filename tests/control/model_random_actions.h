@@ -28,6 +28,7 @@ class RandomActions : public ActionSource {
   Action setting(const Scene& scene);
   Action stopAction(const Scene& scene);
   Action duringRun(const Scene& scene);
+  Action whileWaiting(const Scene& scene);
 
   std::mt19937_64 rng_;
   std::uint64_t left_;
