@@ -29,6 +29,7 @@ class Controller {
   // The reset button, and the first showing of the window. During a run it
   // only stops the run.
   void reset() {
+    endPause();
     resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
   }
 
@@ -72,6 +73,7 @@ class Controller {
   // A peg-count radio button became the chosen one: a run is stopped and the
   // board reset in the new layout at once.
   void choosePegCount(bool fourPegs) {
+    endPause();
     s_.run.requestStop();
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
@@ -98,6 +100,7 @@ class Controller {
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.
   bool close() {
+    endPause();
     if (s_.run.onStack()) {
       s_.run.requestClose();
       return false;
@@ -107,6 +110,11 @@ class Controller {
   }
 
  private:
+  // Every stop ends a pause; the time paused until then is not the run's
+  // either, so the pause is ended as P ends it before the stop.
+  void endPause() {
+    if (s_.run.paused()) s_.run.togglePause(s_.game.MoveCount, host_.tickCount());
+  }
   void solve();
 
   PuzzleState& s_;
@@ -118,6 +126,7 @@ template <class Host>
 void Controller<Host>::solveOrStop() {
   switch (s_.run.phase()) {
     case RunState::Phase::Running:
+      endPause();
       // The run further down the stack ends at its next check.
       s_.run.requestStop();
       host_.setRunning(false);
