@@ -9,9 +9,9 @@ namespace hanoi::test::model {
 namespace {
 
 // Message passes one action may take before the check gives up on it: a
-// whole run of 22 disks. Longer runs are a generator's mistake, or a shrunk
-// sequence that lost its stop.
-constexpr std::int64_t kPumpBudget = std::int64_t{1} << 23;
+// hundred times the longest run the random actions let go to its end.
+// Longer runs are a generator's mistake, or a shrunk sequence that lost its stop.
+constexpr std::int64_t kPumpBudget = std::int64_t{1} << 18;
 
 PuzzleModel::Phase phaseOf(const PuzzleState& s) {
   switch (s.run.phase()) {
@@ -83,14 +83,9 @@ class Checker {
  private:
   Scene scene(bool waiting = false) const {
     const PuzzleState& s = prog_->p.s;
-    return Scene{prog_->model,
-                 prog_->settings,
-                 prog_->fourChosen,
-                 phaseOf(s),
-                 s.game.MoveCount,
-                 static_cast<std::int64_t>(s.game.MinMoves),
-                 prog_->p.host.runsBegun,
-                 waiting};
+    return Scene{prog_->model,  prog_->settings,         prog_->fourChosen,
+                 phaseOf(s),    s.game.MoveCount,        static_cast<std::int64_t>(s.game.MinMoves),
+                 out_.programs, prog_->p.host.runsBegun, waiting};
   }
 
   void startProgram() {

@@ -26,6 +26,7 @@ struct Scene {
   PuzzleModel::Phase programPhase;  // the program's run phase
   std::int64_t programMoves;        // its step counter
   std::int64_t programMinMoves;     // its minimum for the board shown
+  std::uint64_t program;            // which start of the program (1, 2, ...)
   int programRuns;                  // runs it has begun since it started
   bool waiting;                     // a paused run waits for this action
 };

@@ -144,9 +144,10 @@ bool RandomActions::next(const Scene& scene, Action& a) {
 
 bool RandomActions::inPump(const Scene& scene, int pump, Action& a) {
   const bool running = scene.programPhase == PuzzleModel::Phase::Running;
-  if (scene.programRuns != plannedRun_) {
+  if (scene.programRuns != plannedRun_ || scene.program != plannedProgram_) {
     // A new run: let it end by itself only when that is soon.
     plannedRun_ = scene.programRuns;
+    plannedProgram_ = scene.program;
     const std::int64_t total = scene.programMinMoves;
     const bool animated = scene.settings.animate;
     const bool mayEnd = animated ? total <= kAnimatedRunToEnd : total <= kDirectRunToEnd;

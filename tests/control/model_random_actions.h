@@ -32,7 +32,9 @@ class RandomActions : public ActionSource {
 
   std::mt19937_64 rng_;
   std::uint64_t left_;
-  // The run the plan below is for, and the move at which it is stopped.
+  // The run the plan below is for (which start of the program, which run of
+  // it), and the move at which it is stopped.
+  std::uint64_t plannedProgram_ = 0;
   int plannedRun_ = -1;
   std::int64_t stopAt_ = 0;
   // The same key pressed again and again (hints walking to the goal, take-backs).

@@ -267,7 +267,10 @@ Options optionsFor(std::uint64_t seed) {
 
 std::string shrunkTest(std::uint64_t seed, const Options& options, const std::vector<Action>& failing,
                        const std::string& kind) {
+  // A minute at most: what is left then is printed as it stands.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   const std::function<bool(const std::vector<Action>&)> fails = [&](const std::vector<Action>& candidate) {
+    if (std::chrono::steady_clock::now() > until) return false;
     const Outcome out = replayAgainstModel(options, candidate);
     return !out.inconclusive && failureKind(out.failure) == kind;
   };
