@@ -11,7 +11,10 @@ namespace {
 constexpr std::uint16_t kUnseen = std::numeric_limits<std::uint16_t>::max();
 constexpr std::int64_t kNoWay = std::numeric_limits<std::int64_t>::max() / 4;
 
-std::vector<std::uint16_t> breadthFirstDistances(int n) {
+}  // namespace
+
+std::vector<std::uint16_t> countFourPegDistances(int n) {
+  if (n < 1 || n > kExactFourPegDisks) return {};
   const std::uint32_t positions = std::uint32_t{1} << (2 * n);
   std::vector<std::uint16_t> dist(positions, kUnseen);
   std::vector<std::uint32_t> queue;
@@ -38,6 +41,8 @@ std::vector<std::uint16_t> breadthFirstDistances(int n) {
   }
   return dist;
 }
+
+namespace {
 
 // The moves of the way for a whole tower from one peg to another, n disks.
 std::int64_t towerMoves(int n) {
@@ -193,7 +198,7 @@ const std::vector<std::uint16_t>& fourPegDistances(int n) {
   if (n < 1) n = 1;
   if (n > kExactFourPegDisks) n = kExactFourPegDisks;
   auto& table = tables[static_cast<std::size_t>(n)];
-  if (!table) table = std::make_unique<const std::vector<std::uint16_t>>(breadthFirstDistances(n));
+  if (!table) table = std::make_unique<const std::vector<std::uint16_t>>(countFourPegDistances(n));
   return *table;
 }
 

@@ -26,7 +26,10 @@ std::int64_t fourPegWayLength(const DiskPlaces& d, int goal);
 
 // The least number of moves from each position of n disks (1..kExactFourPegDisks)
 // to the tower on peg 4. Position index: the sum over the disks, widest
-// first, of (peg - 1) * 4^i, i = 0, 1, ... Computed at the first call for n.
+// first, of (peg - 1) * 4^i, i = 0, 1, ... Counted at the first call for n.
 const std::vector<std::uint16_t>& fourPegDistances(int n);
+
+// The same, counted anew by a breadth-first search from the goal.
+std::vector<std::uint16_t> countFourPegDistances(int n);
 
 }  // namespace hanoi

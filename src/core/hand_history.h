@@ -48,8 +48,9 @@ class HandHistory {
     done_.clear();
     undone_.clear();
   }
-  std::size_t canTakeBack() const { return done_.size(); }
-  std::size_t canRedo() const { return undone_.size(); }
+  // How many moves can be taken back, and made again.
+  std::size_t toTakeBack() const { return done_.size(); }
+  std::size_t toRedo() const { return undone_.size(); }
 
  private:
   std::vector<HandMove> done_;

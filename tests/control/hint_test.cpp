@@ -10,15 +10,15 @@
 
 #include "core/disk_places.h"
 #include "core/four_peg_way.h"
+#include "support/position_distances.h"
 #include "support/recording_host.h"
 
 namespace hanoi {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// The peg of each disk, index 0 for disk 1 (the widest).
-using Places = std::vector<int>;
+using test::Distances;
+using test::Places;
 
 Places placesOf(const PuzzleState& s) {
   Places out(static_cast<std::size_t>(s.game.DiskCount), 0);
@@ -45,65 +45,6 @@ Places randomPlaces(std::mt19937& rng, int n, int pegs) {
 }
 
 bool atGoal(const PuzzleState& s) { return s.game.count(s.metrics.layout().pegs) == s.game.DiskCount; }
-
-// The least number of moves from every position of n disks on `pegs` pegs to
-// the tower on the last peg, by a breadth-first search of the test's own. A
-// position is a number in base `pegs` whose lowest digit is the narrowest disk's peg - 1.
-class Distances {
- public:
-  Distances(int pegs, int n) : pegs_(pegs), n_(n) {
-    std::size_t count = 1;
-    for (int i = 0; i < n; ++i) count *= static_cast<std::size_t>(pegs);
-    dist_.assign(count, -1);
-    std::vector<std::size_t> queue{count - 1};
-    dist_[count - 1] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      const std::size_t at = queue[head];
-      for (const std::size_t next : neighbours(at)) {
-        if (dist_[next] >= 0) continue;
-        dist_[next] = dist_[at] + 1;
-        queue.push_back(next);
-      }
-    }
-  }
-  int operator()(const Places& places) const { return dist_[code(places)]; }
-
- private:
-  std::size_t code(const Places& places) const {
-    std::size_t c = 0;
-    for (const int p : places) c = c * static_cast<std::size_t>(pegs_) + static_cast<std::size_t>(p - 1);
-    return c;
-  }
-  std::vector<std::size_t> neighbours(std::size_t at) const {
-    // digit i (from the lowest) is the peg of the i-th narrowest disk
-    std::vector<int> digit(static_cast<std::size_t>(n_));
-    std::vector<int> topDigit(static_cast<std::size_t>(pegs_), n_);  // n_: empty
-    std::vector<std::size_t> power(static_cast<std::size_t>(n_), 1);
-    std::size_t rest = at;
-    for (int i = 0; i < n_; ++i) {
-      if (i > 0)
-        power[static_cast<std::size_t>(i)] = power[static_cast<std::size_t>(i - 1)] * static_cast<std::size_t>(pegs_);
-      digit[static_cast<std::size_t>(i)] = static_cast<int>(rest % static_cast<std::size_t>(pegs_));
-      rest /= static_cast<std::size_t>(pegs_);
-    }
-    for (int i = n_ - 1; i >= 0; --i) topDigit[static_cast<std::size_t>(digit[static_cast<std::size_t>(i)])] = i;
-    std::vector<std::size_t> out;
-    for (int a = 0; a < pegs_; ++a) {
-      const int i = topDigit[static_cast<std::size_t>(a)];
-      if (i == n_) continue;
-      for (int b = 0; b < pegs_; ++b) {
-        if (b == a || topDigit[static_cast<std::size_t>(b)] < i) continue;  // onto a narrower disk
-        out.push_back(at - static_cast<std::size_t>(a) * power[static_cast<std::size_t>(i)] +
-                      static_cast<std::size_t>(b) * power[static_cast<std::size_t>(i)]);
-      }
-    }
-    return out;
-  }
-
-  int pegs_;
-  int n_;
-  std::vector<int> dist_;
-};
 
 // Presses H until a move is made (at most three presses: drop a choice,
 // choose, move); the moves made counted by the step counter.
@@ -274,6 +215,39 @@ INSTANTIATE_TEST_SUITE_P(FourPegs, FromTheResetBoard,
                                            Board{true, 14}, Board{true, 16}, Board{true, 22}, Board{true, 29},
                                            Board{true, 36}),
                          boardName);
+
+// A move off the run's way, taken back: the hint goes on with the run's way,
+// and the list ends as the run's.
+TEST(HintBackOnTheRunsWay, ListsWhatTheRunLists) {
+  for (const int n : {8, 12}) {
+    SCOPED_TRACE(std::to_string(n) + " disks");
+    test::Puzzle run;
+    run.setup(n, true, /*list=*/true);
+    run.solve();
+    test::Puzzle hand;
+    hand.setup(n, true);
+    for (int i = 0; i < 7; ++i) hintMove(hand);
+    // Some move the rule allows other than the run's next one.
+    const Texts solution = run.listTexts();
+    const std::int64_t steps = hand.s.game.MoveCount;
+    const Game& g = hand.s.game;
+    bool off = false;
+    for (int from = 1; from <= 4 && !off; ++from) {
+      for (int to = 1; to <= 4 && !off; ++to) {
+        if (from == to || g.count(from) == 0 || (g.count(to) > 0 && g.top(to) > g.top(from))) continue;
+        hand.ctl.pressPeg(from);
+        hand.ctl.pressPeg(to);
+        off = hand.listTexts().back() != solution[static_cast<std::size_t>(steps)];
+        if (!off) hand.ctl.takeBack();
+      }
+    }
+    ASSERT_TRUE(off);
+    ASSERT_EQ(g.MoveCount, steps + 1);
+    hand.ctl.takeBack();
+    for (int press = 0; press < 4000 && !atGoal(hand.s); ++press) hand.ctl.hint();
+    EXPECT_EQ(hand.listTexts(), solution);
+  }
+}
 
 // --- From any position ------------------------------------------------------------
 
