@@ -306,7 +306,8 @@ TEST(ModelRandom, ActionsAgreeWithTheModel) {
   const auto began = std::chrono::steady_clock::now();
   Outcome sum;
   for (std::uint64_t done = 0, episode = 0; done < total; ++episode) {
-    const std::uint64_t episodeSeed = seed + episode;
+    // Spread apart, so that nearby seeds share no episodes; the first is the seed itself.
+    const std::uint64_t episodeSeed = seed + episode * 0x9E3779B97F4A7C15ULL;
     const std::uint64_t count = std::min(kEpisodeActions, total - done);
     const Options options = optionsFor(episodeSeed);
     RandomActions source(episodeSeed, count);
