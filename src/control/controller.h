@@ -33,6 +33,7 @@ class Controller {
   // only stops the run.
   void reset() {
     if (holdForDeferredStart([this] { reset(); })) return;
+    endPause();
     resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
   }
 
@@ -77,9 +78,22 @@ class Controller {
   // board reset in the new layout at once.
   void choosePegCount(bool fourPegs) {
     if (holdForDeferredStart([this, fourPegs] { choosePegCount(fourPegs); })) return;
+    endPause();
     s_.run.requestStop();
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
+
+  // P and the Pause key: pauses a run that is making moves, once the move
+  // under way is finished, or resumes a paused one; nothing when no run is
+  // making moves. The time spent paused is not the run's.
+  void togglePause() {
+    if (!s_.run.togglePause(s_.game.MoveCount, host_.tickCount())) return;
+    // A fast run shows its labels only now and then: a paused one shows where it stands.
+    if (s_.run.paused() && runContext_) showRunLabels(s_, host_, *runContext_);
+  }
+  // N: a paused run makes one more move, shown as after a move with a pause,
+  // and waits again; nothing unless a run is paused.
+  void step() { s_.run.step(s_.game.MoveCount); }
 
   // An arrow step changed a spin button's position: as the reset button.
   void stepSpin() { reset(); }
@@ -91,6 +105,7 @@ class Controller {
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.
   bool close() {
+    endPause();
     if (s_.run.onStack()) {
       s_.run.requestClose();
       return false;
@@ -126,16 +141,23 @@ class Controller {
     return true;
   }
 
+  // Every stop ends a pause; the time paused until then is not the run's
+  // either, so the pause is ended as P ends it before the stop.
+  void endPause() {
+    if (s_.run.paused()) s_.run.togglePause(s_.game.MoveCount, host_.tickCount());
+  }
   PuzzleState& s_;
   Host& host_;
   StartSettings deferredStart_;
   std::vector<std::function<void()>> heldForStart_;
+  SolveContext* runContext_ = nullptr;  // the settings and timers of the run on the stack
 };
 
 template <class Host>
 void Controller<Host>::solveOrStop() {
   switch (s_.run.phase()) {
     case RunState::Phase::Running:
+      endPause();
       // The run further down the stack ends at its next check.
       s_.run.requestStop();
       host_.setRunning(false);
@@ -187,7 +209,9 @@ void Controller<Host>::solve(const StartSettings& st) {
   // In full: no run is on the stack.
   resetPuzzle(s_, host_, s_.metrics.FourPegs, [&st] { return st.disks; });
   ctx.ShowList = st.showList;
+  runContext_ = &ctx;
   playSolution(s_, host_, ctx);
+  runContext_ = nullptr;
 }
 
 extern template class Controller<ControlHost>;

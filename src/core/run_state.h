@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace hanoi {
 
@@ -7,6 +9,12 @@ namespace hanoi {
 // Stopping: a stop was asked for; the run makes no further move and unwinds
 // to its finish step. A close or another start that arrives while a run is on
 // the stack is remembered and carried out once the run's handler has returned.
+//
+// A run that is making moves can be paused: it then waits, at the first
+// message pass after the move under way, until it is resumed, stopped or
+// released for one more move (a step). The run asks mustWait() only where it
+// looks up from its moves anyway (its message passes, its label updates), so
+// a run that is never paused pays nothing for it.
 class RunState {
  public:
   enum class Phase : std::uint8_t { Idle, Running, Stopping };
@@ -18,13 +26,64 @@ class RunState {
   bool onStack() const { return phase_ != Phase::Idle; }
   Phase phase() const { return phase_; }
 
-  void begin() { phase_ = Phase::Running; }
+  void begin() {
+    phase_ = Phase::Running;
+    endPause();
+    pausedTicks_ = 0;
+  }
   // The one way to ask for a stop; does nothing unless a run is making moves.
+  // A stop also ends a pause.
   void requestStop() {
-    if (phase_ == Phase::Running) phase_ = Phase::Stopping;
+    if (phase_ != Phase::Running) return;
+    phase_ = Phase::Stopping;
+    endPause();
   }
   // The run's finish step is done.
-  void finish() { phase_ = Phase::Idle; }
+  void finish() {
+    phase_ = Phase::Idle;
+    endPause();
+  }
+
+  bool paused() const { return holdAt_ != kNever; }
+  // The run must wait now: it is paused and has made every move released to
+  // it. moveCount: the moves made so far.
+  bool mustWait(std::int64_t moveCount) const { return moveCount >= holdAt_ && phase_ == Phase::Running; }
+  // The move count at which a paused run next waits (the largest count when
+  // it is not paused).
+  std::int64_t holdAt() const { return holdAt_; }
+  // Pauses a run that is making moves, or resumes a paused one; nothing
+  // otherwise. True when it did either. now: the run's tick clock, so that
+  // the time spent paused is not counted as the run's.
+  bool togglePause(std::int64_t moveCount, std::uint64_t now) {
+    if (phase_ != Phase::Running) return false;
+    if (paused()) {
+      pausedTicks_ += now - pausedSince_;
+      endPause();
+    } else {
+      holdAt_ = moveCount;
+      pausedSince_ = now;
+    }
+    return true;
+  }
+  // Releases one more move of a paused run (after those already released and
+  // not yet made). True when it did.
+  bool step(std::int64_t moveCount) {
+    if (!paused() || phase_ != Phase::Running) return false;
+    holdAt_ = std::max(holdAt_, moveCount) + 1;
+    lookAt_ = std::min(lookAt_, holdAt_);
+    return true;
+  }
+  // Milliseconds of the run spent paused up to `now`.
+  std::uint64_t pausedTicks(std::uint64_t now) const { return pausedTicks_ + (paused() ? now - pausedSince_ : 0); }
+
+  // The move count at which a fast run next looks up from its moves to show
+  // its labels: the next multiple of `every` after moveCount, or the move a
+  // step released if that comes first. The run keeps it here so that a step
+  // can bring it forward.
+  const std::int64_t& lookAt() const { return lookAt_; }
+  void lookAfter(std::int64_t moveCount, std::int64_t every) {
+    lookAt_ = std::min((moveCount / every + 1) * every, holdAt_ > moveCount ? holdAt_ : kNever);
+  }
 
   void requestClose() {
     requestStop();
@@ -45,7 +104,14 @@ class RunState {
     flag = false;
     return was;
   }
+  static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+  void endPause() { holdAt_ = kNever; }
+
   Phase phase_ = Phase::Idle;
+  std::int64_t holdAt_ = kNever;
+  std::int64_t lookAt_ = 0;
+  std::uint64_t pausedSince_ = 0;
+  std::uint64_t pausedTicks_ = 0;
   bool closeRequested_ = false;
   bool restartRequested_ = false;
 };

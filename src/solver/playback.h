@@ -7,6 +7,7 @@
 #include "core/puzzle_state.h"
 #include "core/stats_text.h"
 #include "core/tower.h"
+#include "solver/run_labels.h"
 #include "solver/solve_context.h"
 #include "solver/solver_host.h"
 
@@ -26,7 +27,9 @@ class Playback {
         ctx_(ctx),
         list_(host.moveList()),
         geometry_(s.metrics),
-        nextLabelsAt_((s.game.MoveCount / kLabelEveryMoves + 1) * kLabelEveryMoves) {}
+        nextLabelsAt_(s.run.lookAt()) {
+    s.run.lookAfter(s.game.MoveCount, kLabelEveryMoves);
+  }
 
   // The sink's calls (see MoveGenerators): a move as the run's settings say
   // (list line, animation or direct drawing, pause, labels).
@@ -52,7 +55,7 @@ class Playback {
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
     if (game_.MoveCount == nextLabelsAt_) {
-      nextLabelsAt_ += kLabelEveryMoves;
+      s_.run.lookAfter(game_.MoveCount, kLabelEveryMoves);
       updateLabels();
     }
   }
@@ -74,9 +77,9 @@ class Playback {
   MoveList& list_;
   // The board the moves are played on, fixed when the run starts.
   const BoardGeometry geometry_;
-  // The next multiple of kLabelEveryMoves: a comparison with the counter
-  // costs less than a division per move.
-  std::int64_t nextLabelsAt_;
+  // The next multiple of kLabelEveryMoves, or the move a step released: a
+  // comparison with the counter costs less than a division per move.
+  const std::int64_t& nextLabelsAt_;
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no
@@ -148,12 +151,9 @@ void Playback<Host>::animateMove(int from, int to, int fc, int tc) {
 
 template <class Host>
 void Playback<Host>::updateLabels() {
-  const std::string sep = host_.decimalSeparator();
-  host_.setLabel(StatLabel::Steps, stepsText(game_.MoveCount));
-  ctx_.NowTick = host_.tickCount();
-  // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
-  host_.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ctx_.NowTick - ctx_.StartTick), sep));
-  host_.setLabel(StatLabel::Percent, percentText(game_.MoveCount, game_.MinMoves, sep));
+  showRunLabels(s_, host_, ctx_);
+  // A paused run's released move ends here, shown: it waits in a message pass.
+  if (s_.run.mustWait(game_.MoveCount)) host_.pump();
 }
 
 template <class Host>

@@ -98,6 +98,21 @@ class RecordingHost : public ControlHost {
   std::size_t movesAtFire = 0;
   int pumpsAtFire = 0;
 
+  // Called at every message pass, after the scheduled action above: a test
+  // that acts at many points of a run (the model check) works from here.
+  std::function<void()> onEveryPump;
+  // Runs begun (the solve button turned to "Стоп"), restarts included.
+  int runsBegun = 0;
+
+  // What arrives while a paused run waits in a message pass: one action per
+  // look at the run (as one event at a time reaches a waiting window). A
+  // wait with none left is a fault: the window would wait for ever.
+  std::vector<std::function<void()>> whileWaiting;
+  std::size_t waitActionsDone = 0;
+  std::vector<std::int64_t> waitedAt;  // MoveCount at each look that found the run waiting
+  // Asked for the next event once whileWaiting is used up; false: none comes.
+  std::function<bool()> onWait;
+
   void atMove(std::size_t m, std::function<void()> a) {
     when = [this, m] { return moves.size() >= m; };
     action = std::move(a);
@@ -114,16 +129,16 @@ class RecordingHost : public ControlHost {
   bool showListSetting() override { return list; }
   void saveMoveList() override {
     saves.push_back(lines.texts());
-    log("save:" + std::to_string(lines.size()));
+    if (logEvents) log("save:" + std::to_string(lines.size()));
   }
   void closeWindow() override {
     ++windowCloses;
-    log("close");
+    if (logEvents) log("close");
   }
   void callAtNextPass(std::function<void()> call) override { queued_.push_back(std::move(call)); }
   void releaseBitmaps() override {
     ++bitmapReleases;
-    log("release");
+    if (logEvents) log("release");
   }
 
   // BoardHost
@@ -139,19 +154,19 @@ class RecordingHost : public ControlHost {
         steps = t;
         ++stepsWrites;
         pending_ = LabelUpdate{s_.game.MoveCount, t, {}, {}};
-        log("steps:" + t);
+        if (logEvents) log("steps:" + t);
         return;
       case StatLabel::Time:
         seconds = t;
         pending_.seconds = t;
-        log("seconds:" + t);
+        if (logEvents) log("seconds:" + t);
         return;
       case StatLabel::Percent:
         percent = t;
         ++percentWrites;
         pending_.percent = t;
         labels.push_back(pending_);
-        log("percent:" + t);
+        if (logEvents) log("percent:" + t);
         return;
     }
   }
@@ -163,15 +178,18 @@ class RecordingHost : public ControlHost {
     } else if (hearsDirectMoves) {
       checkShadowMatchesTable("repaint");
     }
-    log("repaint idle=" + std::to_string(s_.SolverIdle()) +
-        " gen=" + std::to_string(lines.generation() - listGenerationAtStart));
+    if (logEvents)
+      log("repaint idle=" + std::to_string(s_.SolverIdle()) +
+          " gen=" + std::to_string(lines.generation() - listGenerationAtStart));
   }
 
   // SolverHost
   void setRunning(bool running) override {
+    if (running) ++runsBegun;
     caption = running ? "Стоп" : "Решение";
-    log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) +
-        " gen=" + std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
+    if (logEvents)
+      log("caption:" + caption + " idle=" + std::to_string(s_.SolverIdle()) + " gen=" +
+          std::to_string(lines.generation() - listGenerationAtStart) + " size=" + std::to_string(lines.size()));
   }
   void drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) override {
     const bool four = g.layout().pegs == 4;
@@ -184,12 +202,12 @@ class RecordingHost : public ControlHost {
   void drawDirectMove(int from, int fromSlot, int to, int toSlot) override {
     const int disk = s_.game.peg(to)[static_cast<unsigned>(std::clamp(toSlot, 0, kPegSlots - 1))];
     observe(s_, s_.metrics.FourPegs, from, fromSlot, to, toSlot, disk);
-    log(std::string("move:") + pegLetter(from) + pegLetter(to));
+    if (logEvents) log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   bool hearsEachDirectMove() override { return hearsDirectMoves; }
   void pump() override {
     ++pumps;
-    log("pump");
+    if (logEvents) log("pump");
     // What was queued before this pass, as the window's clicks waiting for it.
     for (auto& call : std::exchange(queued_, {})) call();
     if (action && !fired && when && when()) {
@@ -198,15 +216,28 @@ class RecordingHost : public ControlHost {
       pumpsAtFire = pumps;
       action();
     }
+    if (onEveryPump) onEveryPump();
+    // The window's rule: after a message pass's events, a paused run waits
+    // until it is released.
+    while (s_.run.mustWait(s_.game.MoveCount)) {
+      waitedAt.push_back(s_.game.MoveCount);
+      if (logEvents) log("wait");
+      if (waitActionsDone < whileWaiting.size()) {
+        whileWaiting[waitActionsDone++]();
+      } else if (!onWait || !onWait()) {
+        fault("a paused run waits with nothing left to wake it");
+        break;
+      }
+    }
   }
   std::uint64_t tickCount() override {
-    log("tick");
+    if (logEvents) log("tick");
     return clock;
   }
   void pause(int ms) override {
     pauses.push_back(ms);
     clock += static_cast<std::uint64_t>(ms);
-    log("pause:" + std::to_string(ms));
+    if (logEvents) log("pause:" + std::to_string(ms));
   }
 
   // The shadow board's view of peg p, bottom first.
@@ -221,9 +252,8 @@ class RecordingHost : public ControlHost {
   }
 
  private:
-  void log(const std::string& e) {
-    if (logEvents) events.push_back(e);
-  }
+  // Callers test logEvents first, so a long run without a log builds no texts.
+  void log(const std::string& e) { events.push_back(e); }
   void fault(const std::string& what) {
     if (faults++ == 0) firstFault = what + " at move " + std::to_string(moves.size() + 1);
   }

@@ -1,0 +1,76 @@
+#pragma once
+// What a user can do to the program, as data: a sequence of these is what the
+// model check runs, records, shrinks and prints as a test.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hanoi::test::model {
+
+struct Action {
+  enum class Kind : std::uint8_t {
+    Reset,        // the reset button
+    PressBoard,   // a mouse press on the board at x = value
+    PressPeg,     // the board's key for peg `value` (any number: the keys 1-4, or none)
+    SolveOrStop,  // the solve button
+    PegCount,     // a peg-count radio button: four pegs if value != 0 (nothing when already chosen)
+    SpinDisks,    // an arrow step of the disk count to `value`
+    SpinDelay,    // an arrow step of the delay factor to `value`
+    TypeDisks,    // `value` typed into the disk field (read at the next reset)
+    TypeDelay,    // `value` typed into the delay field (read at the next start)
+    Animate,      // the animation box ticked (value != 0) or not
+    ShowList,     // the move-list box ticked or not
+    SelectEntry,  // an entry of the move list selected
+    Close,        // the window's close box
+    TakeBack,     // Ctrl+Z: the last move by hand taken back
+    Redo,         // Ctrl+Y: the move taken back last made again
+    Hint,         // H: the hint
+    Pause,        // P: a run paused or resumed
+    Step,         // N: one more move of a paused run
+  };
+  Kind kind = Kind::Reset;
+  int value = 0;
+  // 0: made while the program waits for input. n > 0: made inside the n-th
+  // message pass of the last action made while waiting (a solve run's; each
+  // look of a paused run for its next event counts as a pass); an action
+  // whose pass never comes is left out. A paused run that finds no action
+  // for its look gets a close.
+  int pump = 0;
+
+  bool operator==(const Action&) const = default;
+};
+
+inline constexpr int kActionKinds = 18;
+const char* kindName(Action::Kind k);
+
+// The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
+std::string toCpp(const Action& a);
+std::string toCpp(const std::vector<Action>& actions, const std::string& indent);
+
+namespace act {
+inline Action make(Action::Kind k, int value = 0) { return {k, value, 0}; }
+inline Action reset() { return make(Action::Kind::Reset); }
+inline Action pressBoard(int x) { return make(Action::Kind::PressBoard, x); }
+inline Action pressPeg(int peg) { return make(Action::Kind::PressPeg, peg); }
+inline Action solveOrStop() { return make(Action::Kind::SolveOrStop); }
+inline Action pegCount(bool four) { return make(Action::Kind::PegCount, four ? 1 : 0); }
+inline Action spinDisks(int n) { return make(Action::Kind::SpinDisks, n); }
+inline Action spinDelay(int d) { return make(Action::Kind::SpinDelay, d); }
+inline Action typeDisks(int n) { return make(Action::Kind::TypeDisks, n); }
+inline Action typeDelay(int d) { return make(Action::Kind::TypeDelay, d); }
+inline Action animate(bool on) { return make(Action::Kind::Animate, on ? 1 : 0); }
+inline Action showList(bool on) { return make(Action::Kind::ShowList, on ? 1 : 0); }
+inline Action selectEntry() { return make(Action::Kind::SelectEntry); }
+inline Action close() { return make(Action::Kind::Close); }
+inline Action takeBack() { return make(Action::Kind::TakeBack); }
+inline Action redo() { return make(Action::Kind::Redo); }
+inline Action hint() { return make(Action::Kind::Hint); }
+inline Action pause() { return make(Action::Kind::Pause); }
+inline Action step() { return make(Action::Kind::Step); }
+inline Action inPump(int pump, Action a) {
+  a.pump = pump;
+  return a;
+}
+}  // namespace act
+
+}  // namespace hanoi::test::model

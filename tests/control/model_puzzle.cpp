@@ -1,0 +1,332 @@
+#include "model_puzzle.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "core/constants.h"
+#include "model_texts.h"
+#include "support/frame_stewart.h"
+
+namespace hanoi::test::model {
+
+namespace {
+// More than 18 disks on three pegs: the run lists nothing but one line.
+constexpr int kListedDisks = 18;
+constexpr int kPauseMsPerDelay = 20;
+// A direct run without pause shows its labels at every thousandth move.
+constexpr std::int64_t kLabelCadence = 1000;
+constexpr std::int64_t kNoStepLabels = std::numeric_limits<std::int64_t>::max();
+}  // namespace
+
+PuzzleModel::PuzzleModel(const Settings& settings, std::string sep, bool hears)
+    : settings_(&settings), sep_(std::move(sep)), hears_(hears) {}
+
+// The pegs' click zones: centres at i * q (q a quarter of the board's width
+// with three pegs, a fifth with four), 100 or 80 pixels either side, both
+// ends excluded; where zones met, the later peg would win.
+int PuzzleModel::pegAt(long long x) const {
+  const long long q = kStockBoardWidth / (four_ ? 5 : 4);
+  const long long zone = four_ ? 80 : 100;
+  int hit = 0;
+  for (int i = 1; i <= pegsInPlay(); ++i) {
+    if (i * q - zone < x && x < i * q + zone) hit = i;
+  }
+  return hit;
+}
+
+void PuzzleModel::clearList() {
+  list_.clear();
+  ++listClears_;
+  listChangedFrom_ = 0;
+}
+
+// The whole tower on A; with three pegs the fourth row keeps what it holds.
+// The labels of steps, time and per cent and a pending choice stay.
+void PuzzleModel::fullReset() {
+  ++diskCountReads_;
+  const int n = std::clamp(settings_->disks, 3, 36);
+  for (int p = 0; p < pegsInPlay(); ++p) pegs_[static_cast<std::size_t>(p)].clear();
+  for (int d = 1; d <= n; ++d) pegs_[0].push_back(d);
+  diskCount_ = n;
+  moveCount_ = 0;
+  done_.clear();
+  undone_.clear();
+  hinted_.clear();
+  clearList();
+  minMoves_ = four_ ? frameStewart()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
+  minSteps_ = expectedMinSteps(minMoves_, sep_);
+}
+
+void PuzzleModel::stopRun() {
+  phase_ = Phase::Stopping;
+  paused_ = false;  // a stop ends a pause
+}
+
+void PuzzleModel::togglePause() {
+  if (phase_ != Phase::Running) return;
+  paused_ = !paused_;
+  if (!paused_) return;
+  // The run waits after the move under way, showing where it stands.
+  releasedTo_ = moveCount_;
+  showLabels();
+}
+
+void PuzzleModel::step() {
+  if (phase_ != Phase::Running || !paused_) return;
+  releasedTo_ = std::max(releasedTo_, moveCount_) + 1;
+  stepLabelsAt_ = std::min(stepLabelsAt_, releasedTo_);
+}
+
+void PuzzleModel::reset() {
+  if (phase_ == Phase::Running) {
+    stopRun();  // during a run the reset only stops it
+    return;
+  }
+  fullReset();
+}
+
+void PuzzleModel::pressAt(long long x) {
+  if (onStack()) return;  // the run owns the board until it has unwound
+  choose(pegAt(x));
+}
+
+void PuzzleModel::pressPeg(int peg) {
+  if (onStack() || !inPlay(peg)) return;
+  choose(peg);
+}
+
+// One choice of a move by hand; 0 is a press outside every zone, which
+// reuses the peg chosen last in the same role.
+void PuzzleModel::choose(int hit, bool byHint) {
+  if (pegSelected_ && !inPlay(sourcePeg_)) pegSelected_ = false;  // left over from four pegs
+  if (!pegSelected_) {
+    if (hit != 0) sourcePeg_ = hit;
+    pegSelected_ = inPlay(sourcePeg_) && top(sourcePeg_) != 0;
+    return;
+  }
+  const int target = hit != 0 ? hit : targetPeg_;
+  if (!inPlay(target)) return;  // no peg to put on yet: the choice stays
+  targetPeg_ = target;
+  const int source = sourcePeg_;
+  const int s = top(source);
+  const int t = top(target);
+  // Onto an empty peg, or a narrower disk (higher number) onto a wider one.
+  if (s != 0 && (t == 0 || (s > t && source != target))) {
+    moveByHand(source, target);
+    undone_.clear();  // a new move: nothing taken back can be made again
+    if (!byHint) hinted_.clear();
+  } else {
+    list_.push_back(refusedEntry(source, target));  // kept by what can be made again
+  }
+  ++moveCount_;  // refused attempts count too
+  showHandSteps();
+  pegSelected_ = false;
+}
+
+void PuzzleModel::moveByHand(int from, int to) {
+  done_.push_back({{from, to}, moveCount_, list_.size()});
+  auto& src = pegs_[static_cast<std::size_t>(from - 1)];
+  pegs_[static_cast<std::size_t>(to - 1)].push_back(src.back());
+  src.pop_back();
+  list_.push_back(madeEntry(moveCount_ + 1, from, to));
+}
+
+void PuzzleModel::showHandSteps() {
+  stepsShown_ = percentMoves_ = moveCount_;
+  percentOf_ = minMoves_;
+}
+
+std::string PuzzleModel::steps() const { return stepsShown_ < 0 ? "" : std::to_string(stepsShown_); }
+std::string PuzzleModel::percent() const {
+  return percentMoves_ < 0 ? "" : expectedPercent(percentMoves_, percentOf_, sep_);
+}
+std::string PuzzleModel::seconds() const { return secondsShown_ < 0 ? "" : expectedSeconds(secondsShown_, sep_); }
+
+// The board, the steps and the list as they stood before the last move by
+// hand (its refused attempts after it go too); the pending choice goes.
+void PuzzleModel::takeBack() {
+  if (onStack() || done_.empty()) return;
+  const HandMove last = done_.back();
+  done_.pop_back();
+  auto& back = pegs_[static_cast<std::size_t>(last.move.to - 1)];
+  pegs_[static_cast<std::size_t>(last.move.from - 1)].push_back(back.back());
+  back.pop_back();
+  moveCount_ = last.stepsBefore;
+  if (last.listBefore < list_.size()) {
+    list_.resize(last.listBefore);
+    ++listClears_;  // the list box sees a new filling
+    listChangedFrom_ = std::min(listChangedFrom_, list_.size());
+  }
+  showHandSteps();
+  pegSelected_ = false;
+  undone_.push_back(last.move);
+  hinted_.clear();
+}
+
+// The move taken back last, made again as a new step with its entry.
+void PuzzleModel::redo() {
+  if (onStack() || undone_.empty()) return;
+  const PegMove m = undone_.back();
+  undone_.pop_back();
+  moveByHand(m.from, m.to);
+  ++moveCount_;
+  showHandSteps();
+  pegSelected_ = false;
+  hinted_.clear();
+}
+
+std::vector<PegMove> PuzzleModel::hintChoices() const {
+  if (onStack()) return {};
+  return model::hintChoices(pegs_, pegsInPlay(), diskCount_, hinted_);
+}
+
+// Its peg chosen: the move, as a press on its target. Otherwise its peg to
+// take from chosen, as a first press (another choice goes, with no entry).
+void PuzzleModel::hint(const PegMove& m) {
+  if (pegSelected_ && sourcePeg_ == m.from) {
+    hinted_.insert(positionOf(pegs_, pegsInPlay(), diskCount_));
+    choose(m.to, true);
+    hinted_.insert(positionOf(pegs_, pegsInPlay(), diskCount_));
+    return;
+  }
+  pegSelected_ = false;
+  choose(m.from, true);
+}
+
+void PuzzleModel::solveOrStop() {
+  switch (phase_) {
+    case Phase::Running:
+      stopRun();
+      caption_ = "Решение";
+      return;
+    case Phase::Stopping:
+      restartAsked_ = true;  // begun once the stopped run has returned
+      return;
+    case Phase::Idle:
+      startRun();
+      return;
+  }
+}
+
+void PuzzleModel::choosePegCount(bool four) {
+  if (phase_ == Phase::Running) stopRun();
+  four_ = four;
+  fullReset();  // in full, also during a run
+}
+
+bool PuzzleModel::close() {
+  if (onStack()) {
+    if (phase_ == Phase::Running) stopRun();
+    closeAsked_ = true;  // the window closes once the run has returned
+    return false;
+  }
+  ++bitmapReleases_;
+  ended_ = true;
+  return true;
+}
+
+void PuzzleModel::startRun() {
+  run_ = Run{};
+  run_.animate = settings_->animate;
+  run_.delay = std::clamp(settings_->delay, 0, 20);
+  fullReset();
+  run_.list = settings_->list;
+  run_.four = four_;
+  run_.n = diskCount_;
+  run_.total = minMoves_;
+  if (four_) run_.fourMoves = &fourPegSolution(diskCount_);
+  phase_ = Phase::Running;
+  paused_ = false;
+  stepLabelsAt_ = kNoStepLabels;
+  caption_ = "Стоп";
+  ++runsBegun_;
+  if (!four_ && run_.n > kListedDisks && run_.list) {
+    run_.list = false;
+    list_.push_back(kTooManyEntry);
+  }
+}
+
+void PuzzleModel::showLabels() {
+  showHandSteps();
+  secondsShown_ = run_.elapsedMs;
+}
+
+// The run's own moves up to move `to`, each with its list line, its pause and
+// its labels as the run's settings say.
+std::string PuzzleModel::advance(std::int64_t to) {
+  for (std::int64_t i = run_.made + 1; i <= to; ++i) {
+    const PegMove m = run_.move(i);
+    auto& from = pegs_[static_cast<std::size_t>(m.from - 1)];
+    auto& onto = pegs_[static_cast<std::size_t>(m.to - 1)];
+    if (from.empty() || (!onto.empty() && onto.back() > from.back()))
+      return "model: its own solution makes an illegal move " + std::to_string(i);
+    const int disk = from.back();
+    from.pop_back();
+    onto.push_back(disk);
+    if (run_.list) list_.push_back(madeEntry(i, m.from, m.to));
+    moveCount_ = i;
+    if (hears_ || run_.animate) shown_.push_back({m.from, m.to, disk});
+    // A move a step released pauses within the paused time, which is not the run's.
+    const bool direct = !run_.animate;
+    if (direct && run_.delay > 0 && !paused_) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
+    if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0 || i == stepLabelsAt_) {
+      showLabels();
+      // Steps pressed together: the first move they release shows its
+      // labels, and the last one, if the run is still paused.
+      stepLabelsAt_ = paused_ && releasedTo_ > i ? releasedTo_ : kNoStepLabels;
+    }
+  }
+  run_.made = std::max(run_.made, to);
+  return {};
+}
+
+// The run's last step, whether its moves completed or it was stopped: the
+// labels for the steps now counted (0 after a reset while it unwound).
+void PuzzleModel::finish() {
+  showLabels();
+  phase_ = Phase::Idle;
+  paused_ = false;
+  caption_ = "Решение";
+}
+
+std::string PuzzleModel::catchUp(std::int64_t moves, int runs) {
+  if (runs < runsBegun_)
+    return "run begun: the program began " + std::to_string(runs) + " runs, expected " + std::to_string(runsBegun_);
+  while (runs > runsBegun_) {
+    if (phase_ != Phase::Stopping || !restartAsked_ || closeAsked_)
+      return "run begun: a run began that no action asked for";
+    finish();
+    restartAsked_ = false;
+    startRun();
+  }
+  if (phase_ == Phase::Running) {
+    if (moves < run_.made || moves > run_.total || (paused_ && moves > std::max(releasedTo_, run_.made)))
+      return "run moves: the program has made " + std::to_string(moves) + " moves, the model " +
+             std::to_string(run_.made) + " of " + std::to_string(run_.total);
+    return advance(moves);
+  }
+  return {};
+}
+
+std::string PuzzleModel::endOfAction() {
+  while (phase_ != Phase::Idle) {
+    if (phase_ == Phase::Running) {
+      if (std::string e = advance(run_.total); !e.empty()) return e;
+    }
+    finish();
+    if (closeAsked_) {  // a close wins over a start asked for while unwinding
+      closeAsked_ = false;
+      restartAsked_ = false;
+      ++windowCloses_;
+      ended_ = true;
+      break;
+    }
+    if (!restartAsked_) break;
+    restartAsked_ = false;
+    startRun();
+  }
+  return {};
+}
+
+}  // namespace hanoi::test::model

@@ -1,0 +1,25 @@
+#pragma once
+// The solve runs' moves, worked out again for the model check: the
+// three-peg solution by its closed form (no recursion), the four-peg one
+// from its split rule.
+#include <cstdint>
+#include <vector>
+
+namespace hanoi::test::model {
+
+struct PegMove {
+  int from = 0;
+  int to = 0;
+  bool operator==(const PegMove&) const = default;
+};
+
+// Move m (1-based) of the shortest way to move `count` disks from `from` to
+// `to` over `via`: with pegs numbered 0 (from) and, for an odd count, 1 (via)
+// and 2 (to), move m goes from (m & (m - 1)) mod 3 to ((m | (m - 1)) + 1) mod 3;
+// an even count swaps the roles of 1 and 2.
+PegMove threePegMove(int count, int from, int to, int via, std::uint64_t m);
+
+// Every move of the four-peg run of n disks (3..36) from A to D.
+const std::vector<PegMove>& fourPegSolution(int n);
+
+}  // namespace hanoi::test::model

@@ -1,0 +1,55 @@
+// A paused run ended by a stop: the time it spent paused is not the run's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/stats_text.h"
+#include "support/recording_host.h"
+
+namespace hanoi::test {
+namespace {
+
+TEST(PausedRunStopped, TheTimePausedIsNotTheRunsTime) {
+  struct Case {
+    const char* name;
+    std::function<void(Puzzle&)> stop;
+  };
+  const std::vector<Case> cases = {
+      {"solve button", [](Puzzle& p) { p.ctl.solveOrStop(); }},
+      {"reset button", [](Puzzle& p) { p.ctl.reset(); }},
+      {"spin step", [](Puzzle& p) { p.ctl.stepSpin(); }},
+      {"peg count", [](Puzzle& p) { p.ctl.choosePegCount(true); }},
+      {"close", [](Puzzle& p) { EXPECT_FALSE(p.ctl.close()); }},
+  };
+  for (const bool stepFirst : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (stepFirst ? ", after a step" : ""));
+      Puzzle p;
+      p.setup(5, false, /*list=*/false, /*delay=*/2);
+      auto& h = p.host;
+      std::int64_t pausedAt = -1;
+      h.atMove(4, [&] {
+        pausedAt = p.s.game.MoveCount;
+        p.ctl.togglePause();
+      });
+      // A minute and a half paused; a step's move and its 40 ms pause lie within it.
+      if (stepFirst) h.whileWaiting.push_back([&] { p.ctl.step(); });
+      h.whileWaiting.push_back([&] {
+        h.clock += 90'000;
+        c.stop(p);
+      });
+      p.solve();
+      ASSERT_EQ(h.faults, 0) << h.firstFault;
+      ASSERT_GE(pausedAt, 4);
+      EXPECT_FALSE(p.s.run.onStack());
+      // The finish step's time: the moves made before the pause, 2 x 20 ms each.
+      EXPECT_EQ(h.seconds, secondsText(pausedAt * 40, h.sep));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hanoi::test
