@@ -41,11 +41,16 @@ void PuzzleModel::clearList() {
   listChangedFrom_ = 0;
 }
 
-// The whole tower on A; with three pegs the fourth row keeps what it holds.
-// The labels of steps, time and per cent and a pending choice stay.
+// The whole tower on A, as many disks as the disk field holds.
 void PuzzleModel::fullReset() {
   ++diskCountReads_;
-  const int n = std::clamp(settings_->disks, 3, 36);
+  resetBoard(settings_->disks);
+}
+
+// The whole tower on A; with three pegs the fourth row keeps what it holds.
+// The labels of steps, time and per cent and a pending choice stay.
+void PuzzleModel::resetBoard(int disks) {
+  const int n = std::clamp(disks, 3, 36);
   for (int p = 0; p < pegsInPlay(); ++p) pegs_[static_cast<std::size_t>(p)].clear();
   for (int d = 1; d <= n; ++d) pegs_[0].push_back(d);
   diskCount_ = n;
@@ -56,6 +61,35 @@ void PuzzleModel::fullReset() {
   clearList();
   minMoves_ = four_ ? frameStewart()[static_cast<std::size_t>(n)] : (std::int64_t{1} << n) - 1;
   minSteps_ = expectedMinSteps(minMoves_, sep_);
+}
+
+// What a run takes from the settings, read when its start is clicked: the
+// disk field once.
+Settings PuzzleModel::readStartSettings() {
+  ++diskCountReads_;
+  return *settings_;
+}
+
+// While a start waits for a stopped run to return, the stops, resets, spin
+// steps and peg counts that follow it wait too: a run begun at once would
+// have met them at its first message pass.
+bool PuzzleModel::holdForStart(Held action) {
+  if (!restartAsked_) return false;
+  held_.push_back(action);
+  return true;
+}
+
+void PuzzleModel::carryOut(Held action) {
+  switch (action) {
+    case Held::SolveOrStop:
+      return solveOrStop();
+    case Held::Reset:
+      return reset();
+    case Held::ThreePegs:
+      return choosePegCount(false);
+    case Held::FourPegs:
+      return choosePegCount(true);
+  }
 }
 
 void PuzzleModel::stopRun() {
@@ -79,6 +113,7 @@ void PuzzleModel::step() {
 }
 
 void PuzzleModel::reset() {
+  if (holdForStart(Held::Reset)) return;
   if (phase_ == Phase::Running) {
     stopRun();  // during a run the reset only stops it
     return;
@@ -201,15 +236,18 @@ void PuzzleModel::solveOrStop() {
       caption_ = "Решение";
       return;
     case Phase::Stopping:
+      if (holdForStart(Held::SolveOrStop)) return;
       restartAsked_ = true;  // begun once the stopped run has returned
+      deferred_ = readStartSettings();
       return;
     case Phase::Idle:
-      startRun();
+      startRun(readStartSettings());
       return;
   }
 }
 
 void PuzzleModel::choosePegCount(bool four) {
+  if (holdForStart(four ? Held::FourPegs : Held::ThreePegs)) return;
   if (phase_ == Phase::Running) stopRun();
   four_ = four;
   fullReset();  // in full, also during a run
@@ -226,12 +264,12 @@ bool PuzzleModel::close() {
   return true;
 }
 
-void PuzzleModel::startRun() {
+void PuzzleModel::startRun(const Settings& st) {
   run_ = Run{};
-  run_.animate = settings_->animate;
-  run_.delay = std::clamp(settings_->delay, 0, 20);
-  fullReset();
-  run_.list = settings_->list;
+  run_.animate = st.animate;
+  run_.delay = std::clamp(st.delay, 0, 20);
+  resetBoard(st.disks);
+  run_.list = st.list;
   run_.four = four_;
   run_.n = diskCount_;
   run_.total = minMoves_;
@@ -281,6 +319,18 @@ std::string PuzzleModel::advance(std::int64_t to) {
   return {};
 }
 
+// The start asked for while the last run unwound, with the settings of its
+// click. What was held for it reaches it at its first message pass, which
+// comes after its first move.
+std::string PuzzleModel::beginDeferredRun() {
+  restartAsked_ = false;
+  startRun(deferred_);
+  if (held_.empty()) return {};
+  if (std::string e = advance(1); !e.empty()) return e;
+  for (const Held action : std::exchange(held_, {})) carryOut(action);
+  return {};
+}
+
 // The run's last step, whether its moves completed or it was stopped: the
 // labels for the steps now counted (0 after a reset while it unwound).
 void PuzzleModel::finish() {
@@ -297,8 +347,7 @@ std::string PuzzleModel::catchUp(std::int64_t moves, int runs) {
     if (phase_ != Phase::Stopping || !restartAsked_ || closeAsked_)
       return "run begun: a run began that no action asked for";
     finish();
-    restartAsked_ = false;
-    startRun();
+    if (std::string e = beginDeferredRun(); !e.empty()) return e;
   }
   if (phase_ == Phase::Running) {
     if (moves < run_.made || moves > run_.total || (paused_ && moves > std::max(releasedTo_, run_.made)))
@@ -318,13 +367,13 @@ std::string PuzzleModel::endOfAction() {
     if (closeAsked_) {  // a close wins over a start asked for while unwinding
       closeAsked_ = false;
       restartAsked_ = false;
+      held_.clear();
       ++windowCloses_;
       ended_ = true;
       break;
     }
     if (!restartAsked_) break;
-    restartAsked_ = false;
-    startRun();
+    if (std::string e = beginDeferredRun(); !e.empty()) return e;
   }
   return {};
 }

@@ -118,6 +118,10 @@ class PuzzleModel {
     }
   };
 
+  // The actions that reach a stopped run while a start waits for it to
+  // return, kept for the new run's first message pass.
+  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs };
+
   int pegsInPlay() const { return four_ ? 4 : 3; }
   bool inPlay(int peg) const { return peg >= 1 && peg <= pegsInPlay(); }
   int pegAt(long long x) const;
@@ -126,12 +130,17 @@ class PuzzleModel {
     return p.empty() ? 0 : p.back();
   }
   void fullReset();
+  void resetBoard(int disks);
+  Settings readStartSettings();
+  bool holdForStart(Held action);
+  void carryOut(Held action);
   void stopRun();
   void choose(int hit, bool byHint = false);
   void moveByHand(int from, int to);
   void showHandSteps();
   void clearList();
-  void startRun();
+  void startRun(const Settings& st);
+  std::string beginDeferredRun();
   std::string advance(std::int64_t to);
   void showLabels();
   void finish();
@@ -164,6 +173,8 @@ class PuzzleModel {
 
   Phase phase_ = Phase::Idle;
   bool restartAsked_ = false;
+  Settings deferred_;       // what the start asked for while unwinding read at its click
+  std::vector<Held> held_;  // in click order
   bool paused_ = false;
   std::int64_t releasedTo_ = 0;    // a paused run makes moves up to this one
   std::int64_t stepLabelsAt_ = 0;  // a released move that shows its labels in a fast run
