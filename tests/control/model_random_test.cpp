@@ -4,6 +4,7 @@
 // HANOI_MODEL_SEED replays a seed; HANOI_MODEL_ACTIONS sets how many actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -212,8 +213,8 @@ TEST(ModelReplay, WrittenSequencesAgree) {
         act::inPump(5, act::solveOrStop()), act::inPump(12, act::close()), act::pressBoard(203)}},
       {"presses and a reset while a stopped run unwinds",
        {},
-       {act::pegCount(true), act::typeDisks(9), act::solveOrStop(), act::inPump(6, act::reset()),
-        act::inPump(7, act::pressPeg(1)), act::inPump(7, act::reset()), act::pressPeg(1), act::pressPeg(4)}},
+       {act::pegCount(true), act::typeDisks(9), act::solveOrStop(), act::inPump(14, act::reset()),
+        act::inPump(15, act::pressPeg(1)), act::inPump(15, act::reset()), act::pressPeg(1), act::pressPeg(4)}},
       {"nineteen listed disks, stopped early; an animated run of three",
        {},
        {act::showList(true), act::typeDisks(19), act::solveOrStop(), act::inPump(40, act::selectEntry()),
@@ -244,12 +245,66 @@ TEST(ModelReplay, WrittenSequencesAgree) {
         act::hint(),         act::hint(),        act::hint(),  act::hint(),      act::hint(),      act::hint(),
         act::hint(),         act::hint(),        act::hint(),  act::hint(),      act::hint(),      act::hint(),
         act::hint(),         act::hint(),        act::hint()}},
+      // A start clicked while a stopped run unwinds: it waits for that run,
+      // and what is typed or ticked after its click is not the new run's.
+      {"a start while a stopped run unwinds keeps the settings of its click",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::showList(true), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::typeDisks(4)),
+        act::inPump(6, act::showList(false)), act::inPump(6, act::animate(true)), act::inPump(6, act::typeDelay(9)),
+        act::selectEntry()}},
+      // Each click that would stop a run, after such a start: the new run
+      // makes its first move and is stopped at its first message pass.
+      {"a stop after a deferred start",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::showList(true), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::solveOrStop()),
+        act::selectEntry()}},
+      {"a reset after a deferred start, animated",
+       {.hearsDirectMoves = false, .sep = ","},
+       {act::typeDelay(0), act::typeDisks(8), act::solveOrStop(), act::inPump(5, act::solveOrStop()),
+        act::inPump(6, act::animate(true)), act::inPump(6, act::solveOrStop()), act::inPump(6, act::reset())}},
+      {"spin steps after a deferred start",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::solveOrStop(), act::inPump(5, act::reset()),
+        act::inPump(6, act::solveOrStop()), act::inPump(6, act::spinDisks(5)), act::typeDelay(2), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::spinDelay(0))}},
+      {"a peg count after a deferred start, both ways",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::showList(true), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::pegCount(true)),
+        act::typeDisks(9), act::solveOrStop(), act::inPump(14, act::solveOrStop()), act::inPump(15, act::solveOrStop()),
+        act::inPump(15, act::typeDisks(3)), act::inPump(15, act::pegCount(false))}},
+      // The held clicks in the order they came: the second start reads the
+      // settings at the new run's pass, and the peg count that came after it
+      // waits for the run that start begins.
+      {"held clicks in order: a stop, a start, a peg count",
+       {},
+       {act::typeDelay(0), act::typeDisks(9), act::showList(true), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::solveOrStop()),
+        act::inPump(6, act::solveOrStop()), act::inPump(6, act::typeDisks(6)), act::inPump(6, act::pegCount(true)),
+        act::inPump(6, act::reset()), act::selectEntry()}},
+      {"a close wins over a deferred start and the clicks held for it",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::solveOrStop(), act::inPump(5, act::solveOrStop()),
+        act::inPump(6, act::solveOrStop()), act::inPump(6, act::pegCount(true)), act::inPump(6, act::reset()),
+        act::inPump(6, act::close()), act::typeDisks(7), act::solveOrStop(), act::inPump(5, act::solveOrStop()),
+        act::inPump(6, act::close()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::spinDisks(4))}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome out = replayAgainstModel(c.options, c.actions);
     EXPECT_EQ(out.failure, "");
     EXPECT_FALSE(out.inconclusive);
+    if (!out.failure.empty()) continue;  // stopped at the failure
+    // Every written action was made: none waited for a pass that never came.
+    auto made = out.actions.begin();
+    for (const Action& a : c.actions) {
+      made = std::find(made, out.actions.end(), a);
+      EXPECT_NE(made, out.actions.end()) << "not made: " << toCpp(a);
+      if (made == out.actions.end()) break;
+      ++made;
+    }
   }
 }
 
