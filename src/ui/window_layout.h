@@ -4,6 +4,7 @@
 namespace hanoi {
 
 inline constexpr const char* kAppTitle = "Ханойская башня";
+inline constexpr const char* kPausedTitle = "Ханойская башня — пауза";  // while a solve run is paused
 inline constexpr int kClientWidth = 1008;
 inline constexpr int kClientHeight = 684;
 inline constexpr int kPanelWidth = 193;  // settings column; the board starts here
