@@ -3,9 +3,12 @@
 
 #include "control/control_host.h"
 #include "core/board_geometry.h"
+#include "core/hint.h"
 #include "core/manual_play.h"
 #include "core/puzzle_state.h"
 #include "core/reset.h"
+#include "core/take_back.h"
+#include "solver/solution_path.h"
 #include "solver/solve_context.h"
 #include "solver/solve_run.h"
 
@@ -41,6 +44,25 @@ class Controller {
     if (s_.run.onStack() || !s_.metrics.layout().inPlay(peg)) return;
     choosePeg(s_, host_, peg);
   }
+
+  // Takes back the last move by hand since the reset (the steps and the list
+  // go back to what they were before it), or makes the move taken back last
+  // again. Nothing when there is none, or while a run is on the stack.
+  void takeBack() {
+    if (s_.run.onStack()) return;
+    takeBackHandMove(s_, host_);
+  }
+  void redo() {
+    if (s_.run.onStack()) return;
+    redoHandMove(s_, host_);
+  }
+
+  // The hint: the next move of a way to the solve button's goal, made as
+  // presses on pegs. No peg chosen: its peg to take from is chosen, as a
+  // first press there. Another peg chosen: that choice goes, with no entry,
+  // and the hint's peg is chosen. Its peg chosen: the move is made, as a
+  // press on its target. Nothing at the goal or while a run is on the stack.
+  void hint();
 
   // The solve button: stops a run that is making moves; a start while a
   // stopped run unwinds is carried out once that run has returned; otherwise
@@ -114,6 +136,20 @@ void Controller<Host>::solveOrStop() {
       return;
     }
   } while (s_.run.takeRestartRequest());
+}
+
+template <class Host>
+void Controller<Host>::hint() {
+  if (s_.run.onStack()) return;
+  const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionPath(s_.game.DiskCount, s_.metrics.FourPegs));
+  if (!m) return;
+  Selection& sel = s_.selection;
+  if (sel.PegSelected && sel.SourcePeg == m->from) {
+    choosePeg(s_, host_, m->to);
+    return;
+  }
+  sel.PegSelected = false;
+  choosePeg(s_, host_, m->from);
 }
 
 template <class Host>

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/constants.h"
+#include "core/hand_history.h"
 
 namespace hanoi {
 
@@ -17,6 +18,8 @@ struct Game {
   double MinMoves = 0.0;
   // 64 bits: a three-peg run of 32 or more disks makes more than 2^31 - 1 moves.
   std::int64_t MoveCount = 0;
+  // The hand moves since the last reset, for taking them back and making them again.
+  HandHistory history;
 
   std::array<std::int32_t, kPegSlots>& peg(int p) { return PegTable[static_cast<unsigned>(p - 1)]; }
   const std::array<std::int32_t, kPegSlots>& peg(int p) const { return PegTable[static_cast<unsigned>(p - 1)]; }

@@ -32,21 +32,33 @@ void choosePeg(PuzzleState& s, BoardHost& host, int hit) {
 
   // A reset or a run may have emptied the source since it was chosen; taking
   // from it is refused like any other illegal move.
-  const bool legal =
-      g.count(source) > 0 && (g.count(target) == 0 || (g.top(source) > g.top(target) && source != target));
-  if (legal) {
-    moveTopDisk(g, source, target, VacatedSlot::Clear);
-    host.moveList().appendMade(g.MoveCount + 1, source, target);
+  if (mayMoveTop(g, source, target)) {
+    g.history.made(makeLegalMove(s, host, {source, target}));
   } else {
     host.moveList().appendRefused(source, target);
   }
+  countHandStep(s, host);
+}
 
-  ++g.MoveCount;
+HandMove makeLegalMove(PuzzleState& s, BoardHost& host, PegMove m) {
+  Game& g = s.game;
+  const HandMove made{m, g.MoveCount, host.moveList().size()};
+  moveTopDisk(g, m.from, m.to, VacatedSlot::Clear);
+  host.moveList().appendMade(g.MoveCount + 1, m.from, m.to);
+  return made;
+}
+
+void countHandStep(PuzzleState& s, BoardHost& host) {
+  ++s.game.MoveCount;
+  showHandSteps(s.game, host);
+  s.selection.PegSelected = false;
+  host.repaint();
+}
+
+void showHandSteps(const Game& g, BoardHost& host) {
   const std::string sep = host.decimalSeparator();
   host.setLabel(StatLabel::Steps, stepsText(g.MoveCount));
   host.setLabel(StatLabel::Percent, percentText(g.MoveCount, g.MinMoves, sep));
-  sel.PegSelected = false;
-  host.repaint();
 }
 
 }  // namespace hanoi

@@ -9,4 +9,15 @@ namespace hanoi {
 // (the peg chosen last in the same role is used again).
 void choosePeg(PuzzleState& s, BoardHost& host, int hit);
 
+// A move by hand the rule allows: the disk moved and its entry listed. Returns
+// what a take-back needs; the caller keeps it and counts the step.
+HandMove makeLegalMove(PuzzleState& s, BoardHost& host, PegMove m);
+
+// The end of every step by hand, made or refused: the step counted and shown,
+// the pending choice gone, the board repainted.
+void countHandStep(PuzzleState& s, BoardHost& host);
+
+// The steps and per-cent labels for the steps counted now.
+void showHandSteps(const Game& g, BoardHost& host);
+
 }  // namespace hanoi

@@ -31,13 +31,20 @@ class MoveList {
     entries_.clear();
     ++generation_;
   }
+  // Keeps the first `size` entries (a move taken back).
+  void truncate(std::size_t size) {
+    if (size >= entries_.size()) return;
+    entries_.resize(size);
+    ++generation_;
+  }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const ListEntry& operator[](std::size_t i) const { return entries_[i]; }
   std::string text(std::size_t i) const { return entryText(entries_[i]); }
   std::vector<std::string> texts() const;
-  // Bumped by every clear, so a view can tell a cleared-and-refilled list from a grown one.
+  // Bumped by every clear and every truncation, so a view (and the saver) can
+  // tell a shrunk-and-refilled list from a grown one.
   std::uint64_t generation() const { return generation_; }
 
  private:

@@ -29,6 +29,7 @@ void resetPuzzle(PuzzleState& s, BoardHost& host, bool fourPegs, const std::func
   g.DiskCount = n;
 
   g.MoveCount = 0;
+  g.history.clear();
   host.moveList().clear();
 
   g.MinMoves = minMovesFor(n, fourPegs);

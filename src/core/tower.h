@@ -24,6 +24,12 @@ inline int moveTopDisk(Game& g, int from, int to, VacatedSlot vacated) {
   return disk;
 }
 
+// The rule of the puzzle: the top disk of `from` may go onto `to` when `to`
+// is empty or its top disk is wider (a lower number), and the pegs differ.
+inline bool mayMoveTop(const Game& g, int from, int to) {
+  return g.count(from) > 0 && (g.count(to) == 0 || (g.top(from) > g.top(to) && from != to));
+}
+
 // Empties pegs 1..pegs and puts the tower of n disks on peg 1, disk 1 (the
 // widest) at the bottom. Rows beyond `pegs` keep what they hold.
 void placeTower(Game& g, int pegs, int n);

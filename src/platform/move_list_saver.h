@@ -5,8 +5,8 @@
 // Selecting entries does not change the list, so holding a key down in a
 // 262,143-entry list asks for the same 4 MB file a few dozen times a second.
 // The saver remembers its last successful save: which filling of the list it
-// was (MoveList::generation() changes with every clear, and the list only ever
-// grows in between, so the size tells the rest), the character set, and the
+// was (MoveList::generation() changes with every clear and every truncation,
+// and the list only ever grows in between, so the size tells the rest), the character set, and the
 // file as the save left it (FileStamp, and a digest of its bytes). A save that
 // finds all of them as they were has nothing to do: no encoding, no write.
 // Anything else writes as always: a list that grew (a run still adding

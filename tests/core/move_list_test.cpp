@@ -46,5 +46,22 @@ TEST(MoveList, TextsInOrderAndClearStartsAnew) {
   EXPECT_EQ(list.texts(), std::vector<std::string>{"слишком много ходов"});
 }
 
+TEST(MoveList, TruncateKeepsTheFirstEntriesAsANewFilling) {
+  MoveList list;
+  list.appendMade(1, 1, 3);
+  list.appendRefused(1, 3);
+  list.appendMade(3, 1, 2);
+  const auto before = list.generation();
+  list.truncate(5);  // no shorter: nothing changes
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(list.generation(), before);
+  list.truncate(1);
+  EXPECT_EQ(list.texts(), std::vector<std::string>{"1\tA до C"});
+  // Whoever watched the list grow must see it start anew.
+  EXPECT_EQ(list.generation(), before + 1);
+  list.truncate(0);
+  EXPECT_TRUE(list.empty());
+}
+
 }  // namespace
 }  // namespace hanoi

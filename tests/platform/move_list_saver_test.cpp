@@ -207,6 +207,18 @@ TEST_F(Saver, AListFilledAnewIsWrittenEvenAtTheSameSize) {
   EXPECT_EQ(saver_.writes(), 3u);
 }
 
+// A move taken back and another made in its place: the same size, other entries.
+TEST_F(Saver, AListCutAndRefilledIsWrittenEvenAtTheSameSize) {
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  list_.truncate(1);
+  list_.appendMade(2, 1, 2);
+  ASSERT_EQ(saver_.save("UTF-8"), "");
+  EXPECT_EQ(readFile(file()),
+            "\xEF\xBB\xBF"
+            "1\tA до C\r\n2\tA до B\r\n");
+  EXPECT_EQ(saver_.writes(), 2u);
+}
+
 TEST_F(Saver, AnotherCharacterSetIsWritten) {
   ASSERT_EQ(saver_.save("UTF-8"), "");
   ASSERT_EQ(saver_.save("CP1251"), "");

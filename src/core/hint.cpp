@@ -1,0 +1,19 @@
+#include "core/hint.h"
+
+#include "core/disk_places.h"
+#include "core/four_peg_way.h"
+#include "core/three_peg_way.h"
+
+namespace hanoi {
+
+std::optional<PegMove> hintMove(const Game& g, int pegs, const RunPath* runPath) {
+  if (pegs != 3 && pegs != 4) return std::nullopt;
+  const auto places = diskPlacesOf(g, pegs);
+  if (!places || places->allOn(pegs)) return std::nullopt;
+  if (runPath != nullptr) {
+    if (const auto next = runPath->next(*places)) return next;
+  }
+  return pegs == 3 ? threePegWay(*places, pegs) : fourPegWay(*places, pegs);
+}
+
+}  // namespace hanoi
