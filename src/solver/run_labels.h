@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/board_host.h"
 #include "core/puzzle_state.h"
 #include "core/stats_text.h"
 #include "solver/solve_context.h"

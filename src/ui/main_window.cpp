@@ -95,8 +95,22 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       showKeysHelp(this);
       break;
     case WindowKey::TakeBack:
-    case WindowKey::Redo:
-    case WindowKey::Hint:
+    case WindowKey::Redo: {
+      const auto table = state_.game.PegTable;
+      act([&c, key] { key == WindowKey::TakeBack ? c.takeBack() : c.redo(); });
+      // A reader hears the position the board went back or on to.
+      if (state_.game.PegTable != table) announcer_->say(boardView_->accessibleDescription());
+      break;
+    }
+    case WindowKey::Hint: {
+      const std::int64_t moves = state_.game.MoveCount;
+      act([&c] { c.hint(); });
+      // A hinted move is heard as its list entry; a hinted choice of a peg
+      // as the board's description, which names the chosen peg.
+      if (state_.game.MoveCount != moves && !list_.empty())
+        announcer_->say(QString::fromStdString(list_.text(list_.size() - 1)));
+      break;
+    }
     case WindowKey::None:
       break;
   }

@@ -244,6 +244,61 @@ TEST_F(PauseKeys, F1ShowsTheKeys) {
   EXPECT_FALSE(boxShown);
 }
 
+TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
+  QApplication::setActiveWindow(&w());
+  setDisks(3);
+  AccessibilityRecorder recorder;
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  boardClick(203);
+  boardClick(609);  // A to C
+  const QStringList one{QStringLiteral("1\tA до C")};
+  ASSERT_EQ(entries(), one);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(entries().isEmpty());
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
+  EXPECT_EQ(s().game.count(1), 3);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2 1; B: пусто; C: пусто"));
+  press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(entries(), one);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2; B: пусто; C: 1"));
+  press(Qt::Key_Z, Qt::ControlModifier);
+  press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(entries(), one);
+  EXPECT_EQ(s().game.count(3), 1);
+  // In the memo Ctrl+Z is the memo's own: the move stays.
+  hintMemo()->setFocus();
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(entries(), one);
+}
+
+// H again and again plays the program's own solution from the reset board;
+// at the goal it does nothing.
+TEST_F(PauseKeys, HPlaysOnToTheGoal) {
+  QApplication::setActiveWindow(&w());
+  setDisks(4);
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  AccessibilityRecorder recorder;
+  press(Qt::Key_H);
+  EXPECT_TRUE(s().selection.PegSelected);
+  EXPECT_TRUE(entries().isEmpty());
+  press(Qt::Key_H);
+  ASSERT_EQ(entries().size(), 1);
+  EXPECT_EQ(announcer->accessibleName(), entries().back());  // the hinted move, heard
+  for (int i = 0; i < 40 && s().game.count(3) < 4; ++i) press(Qt::Key_H);
+  EXPECT_EQ(s().game.count(3), 4);
+  const QStringList byHints = entries();
+  press(Qt::Key_H);
+  EXPECT_EQ(entries(), byHints);
+  EXPECT_FALSE(s().selection.PegSelected);
+  if (!showListCheck()->isChecked()) QTest::mouseClick(showListCheck(), Qt::LeftButton);
+  clickSolve();
+  EXPECT_EQ(byHints, entries());
+  EXPECT_EQ(byHints.size(), 15);
+}
+
 // Which key is which window key: by the Latin letter, or by the key that
 // carries it in a layout without Latin letters (the Russian one) on X.
 TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
