@@ -27,8 +27,8 @@ class SolveRun {
         ctx_(ctx),
         list_(host.moveList()),
         geometry_(s.metrics),
-        nextLabelsAt_(s.run.lookAt()) {
-    s.run.lookAfter(s.game.MoveCount, kLabelEveryMoves);
+        nextLabelsAt_(s.run.nextLook(s.game.MoveCount, kLabelEveryMoves)) {
+    s.run.attachLook(&nextLabelsAt_);
   }
 
   // How MoveTower3 plays its moves. Any: as the run's settings say (list
@@ -67,7 +67,7 @@ class SolveRun {
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
     if (game_.MoveCount == nextLabelsAt_) {
-      s_.run.lookAfter(game_.MoveCount, kLabelEveryMoves);
+      nextLabelsAt_ = s_.run.nextLook(game_.MoveCount, kLabelEveryMoves);
       updateLabels();
     }
   }
@@ -118,7 +118,7 @@ class SolveRun {
   const BoardGeometry geometry_;
   // The next multiple of kLabelEveryMoves, or the move a step released: a
   // comparison with the counter costs less than a division per move.
-  const std::int64_t& nextLabelsAt_;
+  std::int64_t nextLabelsAt_;
 };
 
 // The solution from a freshly reset board, whose tower the run moves: the
