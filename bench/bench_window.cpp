@@ -100,6 +100,13 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Seconds of processor time the whole program has used, every thread.
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Speed {
   double wall = 0, cpu = 0;  // moves per second
 };
@@ -218,6 +225,35 @@ void BM_StopLatency(benchmark::State& state) {
   state.counters["stop_ms_worst"] = worst;
 }
 BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A paused run for 10 s: the processor time the whole program uses while it
+// waits (P pressed in a message pass of a 28-disk run; resumed and stopped
+// by a timer after 10 s).
+void BM_PausedCpu(benchmark::State& state) {
+  configure(28, 0, false, false);
+  hanoi::MainWindow* w = window();
+  double cpuMs = 0;
+  for (auto _ : state) {
+    bool paused = false;
+    double cpu0 = 0;
+    w->setPumpHook([&] {
+      if (paused || w->state().game.MoveCount < 1'000'000) return;
+      paused = true;
+      QTest::keyClick(control<QPushButton>("Button2"), Qt::Key_P);
+      cpu0 = processSeconds();
+      QTimer::singleShot(10'000, [&] {
+        cpuMs += (processSeconds() - cpu0) * 1e3;
+        QTest::keyClick(control<QPushButton>("Button2"), Qt::Key_P);
+        clickSolve();  // "Стоп"
+      });
+    });
+    clickSolve();
+    if (!paused) return state.SkipWithError("the run ended before the pause");
+  }
+  w->setPumpHook({});
+  state.counters["cpu_ms_per_10s_paused"] = cpuMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PausedCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Saving the 262,143 lines of a listed 18-disk run. The file is removed
 // before each save, or the saver would find it as it left it and write

@@ -41,6 +41,7 @@ class RunState {
   // The run's finish step is done.
   void finish() {
     phase_ = Phase::Idle;
+    look_ = nullptr;
     endPause();
   }
 
@@ -70,7 +71,7 @@ class RunState {
   bool step(std::int64_t moveCount) {
     if (!paused() || phase_ != Phase::Running) return false;
     holdAt_ = std::max(holdAt_, moveCount) + 1;
-    lookAt_ = std::min(lookAt_, holdAt_);
+    if (look_) *look_ = std::min(*look_, holdAt_);
     return true;
   }
   // Milliseconds of the run spent paused up to `now`.
@@ -78,12 +79,14 @@ class RunState {
 
   // The move count at which a fast run next looks up from its moves to show
   // its labels: the next multiple of `every` after moveCount, or the move a
-  // step released if that comes first. The run keeps it here so that a step
-  // can bring it forward.
-  const std::int64_t& lookAt() const { return lookAt_; }
-  void lookAfter(std::int64_t moveCount, std::int64_t every) {
-    lookAt_ = std::min((moveCount / every + 1) * every, holdAt_ > moveCount ? holdAt_ : kNever);
+  // step released if that comes first.
+  std::int64_t nextLook(std::int64_t moveCount, std::int64_t every) const {
+    return std::min((moveCount / every + 1) * every, holdAt_ > moveCount ? holdAt_ : kNever);
   }
+  // The run's own copy of that count, which a step brings forward (the run
+  // keeps it as its member, so its per-move comparison costs what it did);
+  // null when no run is on the stack.
+  void attachLook(std::int64_t* look) { look_ = look; }
 
   void requestClose() {
     requestStop();
@@ -109,7 +112,7 @@ class RunState {
 
   Phase phase_ = Phase::Idle;
   std::int64_t holdAt_ = kNever;
-  std::int64_t lookAt_ = 0;
+  std::int64_t* look_ = nullptr;
   std::uint64_t pausedSince_ = 0;
   std::uint64_t pausedTicks_ = 0;
   bool closeRequested_ = false;

@@ -27,8 +27,8 @@ class Playback {
         ctx_(ctx),
         list_(host.moveList()),
         geometry_(s.metrics),
-        nextLabelsAt_(s.run.lookAt()) {
-    s.run.lookAfter(s.game.MoveCount, kLabelEveryMoves);
+        nextLabelsAt_(s.run.nextLook(s.game.MoveCount, kLabelEveryMoves)) {
+    s.run.attachLook(&nextLabelsAt_);
   }
 
   // The sink's calls (see MoveGenerators): a move as the run's settings say
@@ -55,7 +55,7 @@ class Playback {
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
     if (game_.MoveCount == nextLabelsAt_) {
-      s_.run.lookAfter(game_.MoveCount, kLabelEveryMoves);
+      nextLabelsAt_ = s_.run.nextLook(game_.MoveCount, kLabelEveryMoves);
       updateLabels();
     }
   }
@@ -79,7 +79,7 @@ class Playback {
   const BoardGeometry geometry_;
   // The next multiple of kLabelEveryMoves, or the move a step released: a
   // comparison with the counter costs less than a division per move.
-  const std::int64_t& nextLabelsAt_;
+  std::int64_t nextLabelsAt_;
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no

@@ -1,12 +1,12 @@
 #include "ui/board_view.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/peg_layout.h"
 #include "render/board_painter.h"
+#include "ui/window_keys.h"
 
 namespace hanoi {
 
@@ -115,8 +115,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-  static const bool xKeyCodes = QGuiApplication::platformName() == QLatin1String("xcb");
-  const int peg = pegForKey(*event, xKeyCodes);
+  const int peg = pegForKey(*event, nativeCodesAreXKeyCodes());
   if (peg == 0) {
     QWidget::keyPressEvent(event);
     return;

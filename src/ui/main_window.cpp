@@ -1,12 +1,16 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 
+#include "ui/announcer.h"
 #include "ui/board_view.h"
+#include "ui/keys_help.h"
 #include "ui/move_list_box.h"
 #include "ui/settings_column.h"
+#include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {
@@ -48,7 +52,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setTabOrder(&column_->moveListBox(), boardView_);
   column_->focusFirst();
 
+  announcer_ = new Announcer(this);
+
   host_ = std::make_unique<WindowHost>(state_, list_, *column_, *boardView_, *this);
+  host_->setAnnounce([this](const QString& text) { announcer_->say(text); });
   controller_ = std::make_unique<Controller<WindowHost>>(state_, *host_);
   Controller<WindowHost>& c = *controller_;
 
@@ -60,9 +67,55 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(column_, &SettingsColumn::listEntrySelected, this, [&c] { c.selectListEntry(); });
   connect(boardView_, &BoardView::mouseDown, this, [this, &c](int x) { act([&c, x] { c.pressBoard(x); }); });
   connect(boardView_, &BoardView::pegKey, this, &MainWindow::pegKeyPressed);
+
+  // The window's own keys reach it before any control, wherever the focus is.
+  qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
+  const WindowKey key = windowKeyFor(event, nativeCodesAreXKeyCodes());
+  if (key == WindowKey::None) return false;
+  if (column_->isTextField(QApplication::focusWidget()) && !worksInTextFields(event)) return false;
+  if (event.isAutoRepeat()) return true;  // a held key is one press
+  Controller<WindowHost>& c = *controller_;
+  switch (key) {
+    case WindowKey::Pause: {
+      const bool wasPaused = state_.run.paused();
+      act([&c] { c.togglePause(); });
+      if (state_.run.paused() != wasPaused)
+        announcer_->say(QString::fromUtf8(state_.run.paused() ? "Пауза" : "Продолжение"));
+      break;
+    }
+    case WindowKey::Step:
+      act([&c] { c.step(); });
+      break;
+    case WindowKey::Help:
+      showKeysHelp(this);
+      break;
+    case WindowKey::TakeBack:
+    case WindowKey::Redo: {
+      const auto table = state_.game.PegTable;
+      act([&c, key] { key == WindowKey::TakeBack ? c.takeBack() : c.redo(); });
+      // A reader hears the position the board went back or on to.
+      if (state_.game.PegTable != table) announcer_->say(boardView_->accessibleDescription());
+      break;
+    }
+    case WindowKey::Hint: {
+      const std::int64_t moves = state_.game.MoveCount;
+      act([&c] { c.hint(); });
+      // A hinted move is heard as its list entry; a hinted choice of a peg
+      // as the board's description, which names the chosen peg.
+      if (state_.game.MoveCount != moves && !list_.empty())
+        announcer_->say(QString::fromStdString(list_.text(list_.size() - 1)));
+      break;
+    }
+    case WindowKey::None:
+      break;
+  }
+  return true;
+}
 
 void MainWindow::pegKeyPressed(int peg) {
   controller_->pressPeg(peg);
@@ -96,6 +149,10 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A key for a control of this window (not of a message box above it).
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && windowKeyPressed(*static_cast<QKeyEvent*>(event)))
+    return true;
   // A repaint the platform asks for is a full repaint from the state, during
   // a run too; the widget then shows the new picture.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) host_->repaint();

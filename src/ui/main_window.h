@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeyEvent>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -11,6 +12,7 @@
 
 namespace hanoi {
 
+class Announcer;
 class BoardView;
 class SettingsColumn;
 
@@ -46,6 +48,9 @@ class MainWindow final : public QWidget {
     host_->showState();
   }
   void pegKeyPressed(int peg);
+  // The window's own keys (see windowKeyFor), wherever the focus is in the
+  // window but in a text field. True when the key was one of them.
+  bool windowKeyPressed(const QKeyEvent& event);
   void activate();  // the first showing: bitmaps, first reset
 
   PuzzleState state_;
@@ -53,6 +58,7 @@ class MainWindow final : public QWidget {
   QWidget* rootPanel_;      // p1
   BoardView* boardView_;    // PB1
   SettingsColumn* column_;  // Panel1
+  Announcer* announcer_;
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<Controller<WindowHost>> controller_;
   bool activated_ = false;

@@ -202,4 +202,8 @@ void SettingsColumn::setRunning(bool running) {
 
 void SettingsColumn::focusFirst() { solveButton_->setFocus(); }
 
+bool SettingsColumn::isTextField(const QWidget* w) const {
+  return w != nullptr && (w == diskCountEdit_ || w == delayEdit_ || w == hintMemo_);
+}
+
 }  // namespace hanoi

@@ -39,6 +39,9 @@ class SettingsColumn : public QWidget {
   // The solve button reads "Стоп" while a run is making moves.
   void setRunning(bool running);
   MoveListBox& moveListBox() const { return *moveListBox_; }
+  // The disk field, the delay field and the memo: they keep every key typed
+  // into them.
+  bool isTextField(const QWidget* w) const;
   // The solve button has the focus when the window opens.
   void focusFirst();
 

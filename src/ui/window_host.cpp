@@ -76,6 +76,11 @@ void WindowHost::repaint() {
 }
 
 bool WindowHost::showState() {
+  if (window_) {
+    // The title tells that a run is paused, and goes back when it goes on or ends.
+    const char* title = s_.run.paused() ? kPausedTitle : kAppTitle;
+    if (window_->windowTitle() != QString::fromUtf8(title)) window_->setWindowTitle(QString::fromUtf8(title));
+  }
   showPendingLabels();
   column_.moveListBox().sync();
   return describeBoard(&board_, s_);
@@ -105,6 +110,7 @@ void WindowHost::showPendingLabels() {
 void WindowHost::setRunning(bool running) {
   column_.setRunning(running);
   if (running) {
+    waitedAt_ = -1;
     pumpDue_ = false;
     nextClockLook_ = s_.game.MoveCount + pumpStride();
   }
@@ -141,15 +147,50 @@ void WindowHost::passAfterThisMove() {
 }
 
 void WindowHost::pumpNow() {
-  nextClockLook_ = s_.game.MoveCount + pumpStride();
-  if (pumpInterval_.count() > 0 && !pumpDue_ && std::chrono::steady_clock::now() - lastPump_ < pumpInterval_) return;
+  // A step's released move is followed by a pass, whatever the clock says.
+  nextClockLook_ = std::min(s_.game.MoveCount + pumpStride(), s_.run.holdAt());
+  if (pumpInterval_.count() > 0 && !pumpDue_ && !s_.run.mustWait(s_.game.MoveCount) &&
+      std::chrono::steady_clock::now() - lastPump_ < pumpInterval_)
+    return;
   pumpDue_ = false;
   showPendingLabels();  // before the hook, which may read them
   if (pumpHook_) pumpHook_();
   showDirect();
   showState();
+  if (s_.run.mustWait(s_.game.MoveCount)) announceSteppedMove();  // a step's move, now on the screen
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  waitWhilePaused();
+  nextClockLook_ = std::min(s_.game.MoveCount + pumpStride(), s_.run.holdAt());
   lastPump_ = std::chrono::steady_clock::now();
+}
+
+void WindowHost::waitWhilePaused() {
+  if (!s_.run.mustWait(s_.game.MoveCount)) return;
+  // Paused in this pass: the wait's first look at the run.
+  if (waitedAt_ != s_.game.MoveCount) announceSteppedMove();
+  while (s_.run.mustWait(s_.game.MoveCount)) {
+    showState();
+    // Blocks until an event arrives: a paused program takes no processor time.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  showState();
+}
+
+void WindowHost::announceSteppedMove() {
+  const Game& g = s_.game;
+  const bool oneMove = waitedAt_ >= 0 && g.MoveCount == waitedAt_ + 1;
+  int from = 0, to = 0;
+  for (int p = 1; p <= kPegRows && oneMove; ++p) {
+    const int change = g.count(p) - waitedCounts_[static_cast<unsigned>(p - 1)];
+    if (change == -1) from = p;
+    if (change == 1) to = p;
+  }
+  waitedAt_ = g.MoveCount;
+  for (int p = 1; p <= kPegRows; ++p) waitedCounts_[static_cast<unsigned>(p - 1)] = g.count(p);
+  if (from == 0 || to == 0 || !announce_) return;
+  const ListEntry made{ListEntry::Kind::Made, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                       g.MoveCount};
+  announce_(fromUtf8(entryText(made)));
 }
 
 std::uint64_t WindowHost::tickCount() {

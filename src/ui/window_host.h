@@ -52,6 +52,8 @@ class WindowHost final : public ControlHost {
   // Called at the start of every pass that processes messages (tests use it
   // to act at a chosen move).
   void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+  // Where the window's spoken announcements go (a stepped move's list text).
+  void setAnnounce(std::function<void(const QString&)> announce) { announce_ = std::move(announce); }
 
   // ControlHost
   int diskCountSetting() override;
@@ -91,6 +93,10 @@ class WindowHost final : public ControlHost {
   void passAfterThisMove();  // the next pump() processes messages whatever the clock says
   void showDirect();         // draws the deferred direct moves on the screen image
   void showPendingLabels();
+  // A paused run waits here, blocked on the window's events, until it is
+  // resumed, stopped or released for a step.
+  void waitWhilePaused();
+  void announceSteppedMove();
 
   const PuzzleState& s_;
   SettingsColumn& column_;
@@ -106,6 +112,11 @@ class WindowHost final : public ControlHost {
   std::int64_t nextClockLook_ = 0;
   bool pumpDue_ = false;  // the next pass happens whatever the clock says
   std::function<void()> pumpHook_;
+  std::function<void(const QString&)> announce_;
+  // The move count and peg counts at the last wait of the run (-1: none yet):
+  // a wait one move later follows a step, whose move is announced.
+  std::int64_t waitedAt_ = -1;
+  std::array<std::int32_t, kPegRows> waitedCounts_{};
   struct PendingLabel {
     std::string text;
     bool pending = false;

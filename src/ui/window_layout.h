@@ -5,7 +5,8 @@
 namespace hanoi {
 
 inline constexpr const char* kAppTitle = "Ханойская башня";
-inline constexpr int kPanelWidth = 193;  // settings column; the board starts here
+inline constexpr const char* kPausedTitle = "Ханойская башня — пауза";  // while a solve run is paused
+inline constexpr int kPanelWidth = 193;                                 // settings column; the board starts here
 // The window holds the settings column and the board side by side: 1008 x 684.
 inline constexpr int kClientWidth = kPanelWidth + kStockBoardWidth;
 inline constexpr int kClientHeight = kStockBoardHeight;

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace hanoi {
+
+// F1: the message box «Клавиши» listing every key of the window; Escape or
+// Enter closes it. Returns when it is closed.
+void showKeysHelp(QWidget* parent);
+
+}  // namespace hanoi

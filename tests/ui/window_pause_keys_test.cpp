@@ -1,0 +1,344 @@
+// The window's own keys, pressed as a user presses them: P and Pause pause a
+// solve run and resume it, N steps it, F1 shows the keys; the text fields
+// keep their keys; a screen reader hears what happened.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "accessibility_recorder.h"
+#include "gui_fixture.h"
+#include "ui/window_keys.h"
+#include "ui/window_layout.h"
+
+namespace hanoi::test {
+namespace {
+
+const QString kTitle = QString::fromUtf8(kAppTitle);
+const QString kPaused = QString::fromUtf8(kPausedTitle);
+
+class PauseKeys : public WindowTest {
+ protected:
+  // Starts a run of n disks, listed, without animation or delay, and presses
+  // `key` (on the focused widget) in the first message pass after move `at`.
+  // Then each of `afterwards` runs in turn, as an event the window gets, each
+  // after the previous one returned.
+  void runWithKeys(int n, std::int64_t at, Qt::Key key, std::deque<std::function<void()>> afterwards) {
+    setDisks(n);
+    delayEdit()->setText(QStringLiteral("0"));
+    if (!showListCheck()->isChecked()) QTest::mouseClick(showListCheck(), Qt::LeftButton);
+    if (focus_) focus_->setFocus();  // the clicks took it
+    steps_ = std::move(afterwards);
+    bool pressed = false;
+    w().setPumpHook([this, at, key, &pressed] {
+      if (pressed || s().game.MoveCount < at) return;
+      pressed = true;
+      press(key);
+      next();
+    });
+    QMetaObject::invokeMethod(solveButton(), &QPushButton::click, Qt::QueuedConnection);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    w().setPumpHook({});
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps not taken";
+  }
+  // Schedules the next of the steps as an event of its own. While a paused
+  // run has a released move to make, the step waits for the run to wait.
+  void next() {
+    if (steps_.empty()) return;
+    QTimer::singleShot(0, &w(), [this] {
+      if (s().run.paused() && !s().run.mustWait(moves())) {
+        next();
+        return;
+      }
+      auto f = std::move(steps_.front());
+      steps_.pop_front();
+      f();
+      next();
+    });
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w();
+    QTest::keyClick(target, key, mods);
+  }
+  std::int64_t moves() const { return s().game.MoveCount; }
+
+  std::deque<std::function<void()>> steps_;
+  QWidget* focus_ = nullptr;  // the widget with the focus when the run starts
+};
+
+TEST_F(PauseKeys, PPausesNStepsOneMoveAndPResumes) {
+  QApplication::setActiveWindow(&w());
+  std::int64_t m = -1;
+  runWithKeys(5, 4, Qt::Key_P,
+              {[&] {
+                 m = moves();
+                 EXPECT_TRUE(s().run.paused());
+                 EXPECT_EQ(w().windowTitle(), kPaused);
+                 // Labels and list show the moves made so far.
+                 EXPECT_EQ(stepsLabel()->text(), QString::number(m));
+                 EXPECT_EQ(entries().size(), m);
+                 press(Qt::Key_N);
+               },
+               [&] {
+                 EXPECT_EQ(moves(), m + 1);
+                 EXPECT_EQ(stepsLabel()->text(), QString::number(m + 1));
+                 EXPECT_EQ(entries().size(), m + 1);
+                 EXPECT_EQ(w().windowTitle(), kPaused);
+                 press(Qt::Key_N);
+               },
+               [&] {
+                 EXPECT_EQ(moves(), m + 2);
+                 EXPECT_EQ(entries().size(), m + 2);
+                 press(Qt::Key_P);
+               }});
+  EXPECT_GE(m, 4);
+  EXPECT_EQ(w().windowTitle(), kTitle);
+  EXPECT_FALSE(s().run.onStack());
+  EXPECT_EQ(moves(), 31);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("31"));
+  // The same list as a run that was not paused.
+  const QStringList paused = entries();
+  clickSolve();
+  EXPECT_EQ(entries(), paused);
+  EXPECT_EQ(s().game.count(3), 5);
+}
+
+TEST_F(PauseKeys, PauseKeyWorksInATextFieldWhereOtherKeysAreTyped) {
+  QApplication::setActiveWindow(&w());
+  focus_ = hintMemo();
+  const QString memo = hintMemo()->toPlainText();
+  std::int64_t m = -1;
+  runWithKeys(5, 3, Qt::Key_P,
+              {[&] {
+                 // P went into the memo; the run goes on.
+                 EXPECT_FALSE(s().run.paused());
+                 EXPECT_EQ(w().windowTitle(), kTitle);
+                 press(Qt::Key_Pause);
+                 m = moves();
+                 EXPECT_TRUE(s().run.paused());
+               },
+               [&] {
+                 EXPECT_EQ(w().windowTitle(), kPaused);
+                 press(Qt::Key_N);  // typed too
+                 press(Qt::Key_H);
+               },
+               [&] {
+                 EXPECT_EQ(moves(), m);
+                 EXPECT_TRUE(s().run.paused());
+                 press(Qt::Key_Pause);
+               }});
+  EXPECT_EQ(QApplication::focusWidget(), hintMemo());
+  EXPECT_EQ(hintMemo()->toPlainText().size(), memo.size() + 3);
+  EXPECT_TRUE(hintMemo()->toPlainText().contains(QStringLiteral("pnh"))) << hintMemo()->toPlainText().toStdString();
+  EXPECT_EQ(moves(), 31);
+  EXPECT_EQ(w().windowTitle(), kTitle);
+}
+
+TEST_F(PauseKeys, TheDiskFieldKeepsItsKeys) {
+  QApplication::setActiveWindow(&w());
+  diskCountEdit()->setFocus();
+  diskCountEdit()->selectAll();
+  QTest::keyClick(diskCountEdit(), Qt::Key_7);
+  QTest::keyClick(diskCountEdit(), Qt::Key_Z, Qt::ControlModifier);  // the field's own undo
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("5"));
+  QTest::keyClick(diskCountEdit(), Qt::Key_Y, Qt::ControlModifier);  // and redo
+  EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("7"));
+}
+
+TEST_F(PauseKeys, StopWhilePausedEndsTheRunAndThePause) {
+  QApplication::setActiveWindow(&w());
+  std::int64_t m = -1;
+  runWithKeys(6, 5, Qt::Key_P, {[&] {
+                m = moves();
+                EXPECT_EQ(w().windowTitle(), kPaused);
+                QTest::mouseClick(solveButton(), Qt::LeftButton);  // «Стоп»
+              }});
+  EXPECT_EQ(moves(), m);
+  EXPECT_FALSE(s().run.onStack());
+  EXPECT_FALSE(s().run.paused());
+  EXPECT_EQ(w().windowTitle(), kTitle);
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+  EXPECT_EQ(stepsLabel()->text(), QString::number(m));
+}
+
+TEST_F(PauseKeys, KeysWithoutARunDoNothing) {
+  QApplication::setActiveWindow(&w());
+  const auto table = s().game.PegTable;
+  for (const Qt::Key k : {Qt::Key_P, Qt::Key_N, Qt::Key_Pause}) press(k);
+  EXPECT_FALSE(s().run.paused());
+  EXPECT_EQ(w().windowTitle(), kTitle);
+  EXPECT_EQ(s().game.PegTable, table);
+  EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
+  AccessibilityRecorder recorder;
+  QApplication::setActiveWindow(&w());
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(announcer->size(), QSize(0, 0));
+  QStringList heard;
+  auto listen = [&] { heard << announcer->accessibleName(); };
+  std::int64_t m = -1;
+  runWithKeys(4, 3, Qt::Key_P,
+              {[&] {
+                 listen();
+                 m = moves();
+                 press(Qt::Key_N);
+               },
+               [&] {
+                 listen();
+                 press(Qt::Key_P);
+                 listen();
+               }});
+  ASSERT_GE(m, 3);
+  ASSERT_EQ(heard.size(), 3);
+  EXPECT_EQ(heard[0], QStringLiteral("Пауза"));
+  // The stepped move as its list entry.
+  EXPECT_EQ(heard[1], entries()[static_cast<int>(m)]);
+  EXPECT_EQ(heard[2], QStringLiteral("Продолжение"));
+  int alerts = 0;
+  for (const auto& e : recorder.about(announcer)) alerts += e.type == QAccessible::Alert;
+  EXPECT_EQ(alerts, 3);
+}
+
+// F1 shows «Клавиши», closed by Escape or Enter; in a text field F1 is the field's.
+TEST_F(PauseKeys, F1ShowsTheKeys) {
+  QApplication::setActiveWindow(&w());
+  for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
+    QString title, text;
+    bool shown = false;
+    QTimer::singleShot(0, &w(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shown = true;
+      title = box->windowTitle();
+      text = box->text();
+      QTest::keyClick(box, close);
+    });
+    press(Qt::Key_F1);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("Клавиши"));
+    for (const char* k : {"P или Pause", "N ", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "H ", "F1", "1–4", "Tab",
+                          "Пробел, Enter", "Page Up", "Home", "End", "Alt+F4"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(k))) << k;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  QApplication::setActiveWindow(&w());
+  delayEdit()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), delayEdit());
+  bool boxShown = false;
+  QTimer::singleShot(0, &w(), [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      boxShown = true;
+      box->close();
+    }
+  });
+  press(Qt::Key_F1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(boxShown);
+}
+
+TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
+  QApplication::setActiveWindow(&w());
+  setDisks(3);
+  AccessibilityRecorder recorder;
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  boardClick(203);
+  boardClick(609);  // A to C
+  const QStringList one{QStringLiteral("1\tA до C")};
+  ASSERT_EQ(entries(), one);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(entries().isEmpty());
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
+  EXPECT_EQ(s().game.count(1), 3);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2 1; B: пусто; C: пусто"));
+  press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(entries(), one);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2; B: пусто; C: 1"));
+  press(Qt::Key_Z, Qt::ControlModifier);
+  press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(entries(), one);
+  EXPECT_EQ(s().game.count(3), 1);
+  // In the memo Ctrl+Z is the memo's own: the move stays.
+  hintMemo()->setFocus();
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(entries(), one);
+}
+
+// H again and again plays the program's own solution from the reset board;
+// at the goal it does nothing.
+TEST_F(PauseKeys, HPlaysOnToTheGoal) {
+  QApplication::setActiveWindow(&w());
+  setDisks(4);
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  AccessibilityRecorder recorder;
+  press(Qt::Key_H);
+  EXPECT_TRUE(s().selection.PegSelected);
+  EXPECT_TRUE(entries().isEmpty());
+  press(Qt::Key_H);
+  ASSERT_EQ(entries().size(), 1);
+  EXPECT_EQ(announcer->accessibleName(), entries().back());  // the hinted move, heard
+  for (int i = 0; i < 40 && s().game.count(3) < 4; ++i) press(Qt::Key_H);
+  EXPECT_EQ(s().game.count(3), 4);
+  const QStringList byHints = entries();
+  press(Qt::Key_H);
+  EXPECT_EQ(entries(), byHints);
+  EXPECT_FALSE(s().selection.PegSelected);
+  if (!showListCheck()->isChecked()) QTest::mouseClick(showListCheck(), Qt::LeftButton);
+  clickSolve();
+  EXPECT_EQ(byHints, entries());
+  EXPECT_EQ(byHints.size(), 15);
+}
+
+// Which key is which window key: by the Latin letter, or by the key that
+// carries it in a layout without Latin letters (the Russian one) on X.
+TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
+  struct Case {
+    int key;  // what the layout gives: a Latin key or a Cyrillic letter
+    Qt::KeyboardModifiers mods;
+    quint32 xKeyCode;
+    bool onX;
+    WindowKey expected;
+  };
+  const Case cases[] = {
+      {Qt::Key_P, Qt::NoModifier, 33, true, WindowKey::Pause},
+      {Qt::Key_P, Qt::ShiftModifier, 33, true, WindowKey::Pause},
+      {Qt::Key_Pause, Qt::NoModifier, 127, true, WindowKey::Pause},
+      {Qt::Key_N, Qt::NoModifier, 0, false, WindowKey::Step},
+      {Qt::Key_H, Qt::NoModifier, 0, false, WindowKey::Hint},
+      {Qt::Key_F1, Qt::NoModifier, 67, true, WindowKey::Help},
+      {Qt::Key_Z, Qt::ControlModifier, 52, true, WindowKey::TakeBack},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 52, true, WindowKey::Redo},
+      {Qt::Key_Y, Qt::ControlModifier, 29, true, WindowKey::Redo},
+      {0x0417, Qt::NoModifier, 33, true, WindowKey::Pause},                          // З on the P key
+      {0x0422, Qt::NoModifier, 57, true, WindowKey::Step},                           // Т on the N key
+      {0x0420, Qt::NoModifier, 43, true, WindowKey::Hint},                           // Р on the H key
+      {0x042F, Qt::ControlModifier, 52, true, WindowKey::TakeBack},                  // Я on the Z key
+      {0x041D, Qt::ControlModifier, 29, true, WindowKey::Redo},                      // Н on the Y key
+      {0x042F, Qt::ControlModifier | Qt::ShiftModifier, 52, true, WindowKey::Redo},  // Я
+      {0x0417, Qt::NoModifier, 33, false, WindowKey::None},                          // key codes mean nothing off X
+      {Qt::Key_P, Qt::AltModifier, 33, true, WindowKey::None},
+      {Qt::Key_P, Qt::ControlModifier, 33, true, WindowKey::None},
+      {Qt::Key_Z, Qt::NoModifier, 52, true, WindowKey::None},
+      {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, 29, true, WindowKey::None},
+      {Qt::Key_F1, Qt::ShiftModifier, 67, true, WindowKey::None},
+      {Qt::Key_BracketLeft, Qt::NoModifier, 34, true, WindowKey::None},
+      {Qt::Key_Q, Qt::NoModifier, 33, true, WindowKey::None},  // a Latin layout keeps its letters
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.xKeyCode, 0, 0);
+    EXPECT_EQ(windowKeyFor(e, c.onX), c.expected) << "key " << std::hex << c.key << ", code " << std::dec << c.xKeyCode;
+  }
+}
+
+}  // namespace
+}  // namespace hanoi::test
