@@ -24,6 +24,7 @@ import subprocess
 import sys
 import time
 
+import Xlib.error
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
@@ -72,6 +73,7 @@ class Monkey:
         self.react = random.Random(seed ^ 0x5A5A5A5A)
         self.workdir = workdir
         self.d = display.Display()
+        self.d.set_error_handler(self.x_error)
         self.root = self.d.screen().root
         # Qt answers a ping to the root with the structure mask.
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
@@ -95,6 +97,13 @@ class Monkey:
         self.pending = {}
         self.spare = None
         self.spent = collections.Counter()
+
+    def x_error(self, error, request):
+        # A ping or a look at a window that has just gone with its program is
+        # no fault; anything else of ours is.
+        if isinstance(error, (Xlib.error.BadWindow, Xlib.error.BadDrawable)):
+            return
+        print("X error of the monkey: %s" % error, file=sys.stderr)
 
     # ---- the program ---------------------------------------------------------
     def start(self):
@@ -506,6 +515,9 @@ class Monkey:
                 if n % 200 == 0:
                     self.note_memory()
                     self.sanitizers()
+                if n % 2000 == 0:
+                    print("%d events, %.0f s, %d checks passed" % (n, time.monotonic() - start,
+                                                                 sum(self.checks.values())), flush=True)
         except Failure as f:
             print("FAILED at event %d (seed %d): %s" % (n, self.seed, f))
             print("last events: " + ", ".join(self.recent))
