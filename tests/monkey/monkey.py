@@ -109,8 +109,11 @@ class Monkey:
     def start(self):
         self.starts += 1
         env = dict(os.environ)
-        env["ASAN_OPTIONS"] = "detect_leaks=0:log_path=%s/asan" % self.workdir
-        env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1:log_path=%s/ubsan" % self.workdir
+        # The reports go to files the checks read; options already set stay.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0:log_path=%s/asan"
+                                                     % self.workdir]))
+        env["UBSAN_OPTIONS"] = ":".join(filter(None, [env.get("UBSAN_OPTIONS"), "print_stacktrace=1:halt_on_error=1"
+                                                      ":log_path=%s/ubsan" % self.workdir]))
         env.setdefault("LC_ALL", "C.UTF-8")
         self.log = open(os.path.join(self.workdir, "app-%d.log" % self.starts), "w")
         self.app = subprocess.Popen([self.program], cwd=self.workdir, env=env, stdout=self.log, stderr=self.log)
