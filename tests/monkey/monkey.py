@@ -114,7 +114,8 @@ class Monkey:
                                                      % self.workdir]))
         env["UBSAN_OPTIONS"] = ":".join(filter(None, [env.get("UBSAN_OPTIONS"), "print_stacktrace=1:halt_on_error=1"
                                                       ":log_path=%s/ubsan" % self.workdir]))
-        env.setdefault("LC_ALL", "C.UTF-8")
+        # A UTF-8 locale: the file then starts with a byte-order mark.
+        env["LC_ALL"] = "C.UTF-8"
         self.log = open(os.path.join(self.workdir, "app-%d.log" % self.starts), "w")
         self.app = subprocess.Popen([self.program], cwd=self.workdir, env=env, stdout=self.log, stderr=self.log)
         self.wid = self.find_window()
@@ -233,8 +234,7 @@ class Monkey:
 
     def exited(self, status, asked):
         self.sanitizers()
-        if not self.blocked:
-            self.saved_file()  # a save under way when the close came completes
+        self.saved_file()  # a save under way when the close came completes
         self.check("exit", status >= 0, "ended by signal %d" % -status)
         self.check("exit", asked, "ended by itself with status %d, neither closed nor signalled" % status)
         self.check("exit", status == 0, "status %d after a close or a termination signal" % status)
@@ -244,6 +244,8 @@ class Monkey:
         path = os.path.join(self.workdir, "xxx.xxx")
         temps = glob.glob(os.path.join(self.workdir, ".xxx.xxx*"))
         self.check("no temporary file", not temps, "left behind: %s" % temps)
+        if self.blocked:
+            return  # a folder stands in the file's place: every save fails
         try:
             st = os.stat(path)
         except FileNotFoundError:
@@ -512,7 +514,7 @@ class Monkey:
                 # also after the saves of the list keys since the last check.
                 settle = kind in ("list click", "long text") or n % 10 == 0
                 self.answer(kind, settle)
-                if settle and self.app.poll() is None and not self.blocked:
+                if settle and self.app.poll() is None:
                     self.saved_file()
                 self.spent[kind] += time.monotonic() - began
                 if n % 200 == 0:
