@@ -527,6 +527,11 @@ class Monkey:
             print("FAILED at event %d (seed %d): %s" % (n, self.seed, f))
             print("last events: " + ", ".join(self.recent))
             print("replay: scripts/monkey.sh --seed %d --events %d" % (self.seed, n))
+            try:
+                with open(self.log.name, errors="replace") as f:
+                    print("the program's last output:\n" + "".join(f.readlines()[-20:]))
+            except (OSError, AttributeError):
+                pass
         finally:
             if self.app is not None and self.app.poll() is None:
                 self.note_memory()
