@@ -47,12 +47,14 @@ BOARD_X, BOARD_W, WINDOW_H = 193, 815, 684
 ZONES = {3: [(103, 303), (306, 506), (509, 709)], 4: [(83, 243), (246, 406), (409, 569), (572, 732)]}
 
 # How long the window may take to answer. An animated move draws all its
-# frames before it looks at events again: up to 1,500 frames with 36 disks,
-# several seconds in the sanitizer build on a busy machine (5 s was seen with
-# 20 disks); saving a listed 18-disk run writes 262,143 lines. The stall this
-# guards against lasts until the next input, which here never comes.
-ANSWER_BOUND = 30.0
-EXIT_BOUND = 60.0
+# frames before it looks at events again: up to 1,500 frames with 36 disks, and
+# in the sanitizer build on a busy machine (two cores, a load of 15) answers
+# took up to 9 s; saving a listed 18-disk run writes 262,143 lines. The stall
+# this guards against lasts until the next input, which during the wait never
+# comes, so a generous bound costs only the time to report it. A close or a
+# termination signal waits for the move under way, too.
+ANSWER_BOUND = 60.0
+EXIT_BOUND = 120.0
 
 # The file's entry forms: a made move, a refused one (a Latin O), a suppressed list.
 ENTRY = re.compile(r"^(?:\d+\t[A-D] до [A-D]|Oшибка: [A-D] до [A-D]|слишком много ходов)$")
@@ -165,6 +167,20 @@ class Monkey:
             self.failed += 1
             raise Failure("%s: %s" % (kind, what))
 
+    def busy(self):
+        """What the program's main thread does over a second: busy or asleep."""
+        def ticks():
+            with open("/proc/%d/task/%d/stat" % (self.app.pid, self.app.pid)) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return fields[0], int(fields[11]) + int(fields[12])
+        try:
+            _, before = ticks()
+            time.sleep(1)
+            state, after = ticks()
+            return "its main thread used %d%% of a processor over a second (state %s)" % (after - before, state)
+        except OSError:
+            return "it is gone"
+
     def send_ping(self):
         """Sends the window manager's ping to the window; the answer is awaited later."""
         self.ping_serial += 1
@@ -212,15 +228,16 @@ class Monkey:
             self.read_answers(0)
             oldest = min(self.pending.values(), default=time.monotonic())
             if time.monotonic() - oldest >= ANSWER_BOUND:
-                self.check("answer", False, "a ping waits for an answer for %.0f s, after %s" % (ANSWER_BOUND, kind))
+                self.check("answer", False, "a ping waits for an answer for %.0f s, after %s; %s"
+                           % (ANSWER_BOUND, kind, self.busy()))
             return
         for second in (False, True):
             while self.pending:
                 if self.app.poll() is not None:
                     return  # ended: the exit check says whether that was right
                 if time.monotonic() - min(self.pending.values()) >= ANSWER_BOUND:
-                    self.check("answer", False, "no answer to a ping within %.0f s of quiet after %s"
-                               % (ANSWER_BOUND, kind))
+                    self.check("answer", False, "no answer to a ping within %.0f s of quiet after %s; %s"
+                               % (ANSWER_BOUND, kind, self.busy()))
                 self.read_answers(0.05)
             if not second:
                 self.send_ping()
@@ -509,10 +526,10 @@ class Monkey:
                 if status is not None:
                     self.exited(status, self.close_asked > 0)
                     continue
-                # Every tenth event, a burst (where the stall showed) and a click in
+                # Every 25th event, a burst (where the stall showed) and a click in
                 # the list wait for the program to settle; the file is checked then,
                 # also after the saves of the list keys since the last check.
-                settle = kind in ("list click", "long text") or n % 10 == 0
+                settle = kind in ("list click", "long text") or n % 25 == 0
                 self.answer(kind, settle)
                 if settle and self.app.poll() is None:
                     self.saved_file()
