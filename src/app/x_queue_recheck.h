@@ -14,9 +14,10 @@ namespace hanoi {
 // pending, so it does not wait) marks every wake as seen, also one that came
 // from the reader after the pass had decided that X events had nothing to do:
 // those events then stay queued while the loop sleeps, until the next input.
-// A burst of keys, each read on its own while the widgets post repaints,
-// meets this often enough for a user to see it: a key, or the window
-// manager's ping, waits until the mouse moves.
+// The reader's wake has to come in the short while between the pass's look
+// at its sources and its run of the posted events: a burst of keys, each read
+// on its own, on a busy machine meets it now and then, and a key, or the
+// window manager's ping, then waits until the mouse moves.
 //
 // Before the loop sleeps after passes that did something, this wakes it once
 // (QAbstractEventDispatcher::wakeUp): a pass that sees a wake handles the X
