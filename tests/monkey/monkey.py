@@ -569,7 +569,7 @@ class Monkey:
         print("seed %d: %d events in %.0f s (%.1f a second), %d starts of the program, peak memory %.0f MiB"
               % (self.seed, n, took, n / took if took else 0, self.starts, self.peak_kib / 1024))
         print("events: " + ", ".join("%s %d" % (k, self.events[k]) for k in names + ["box dismissed"]))
-        print("seconds: " + ", ".join("%s %.1f" % (k, self.spent[k]) for k in names))
+        print("seconds (sending and checking): " + ", ".join("%s %.1f" % (k, self.spent[k]) for k in names))
         print("checks: " + ", ".join("%s %d" % kv for kv in sorted(self.checks.items())))
         print("answers: " + ", ".join("%s %d" % (k, self.answers[k]) for k in ("<10 ms", "<100 ms", "<1 s", ">=1 s"))
               + ", longest %.3f s (bound %.0f s)" % (self.max_answer, ANSWER_BOUND))
