@@ -177,9 +177,16 @@ class Monkey:
             _, before = ticks()
             time.sleep(1)
             state, after = ticks()
-            return "its main thread used %d%% of a processor over a second (state %s)" % (after - before, state)
+            where = "its main thread used %d%% of a processor over a second (state %s)" % (after - before, state)
         except OSError:
             return "it is gone"
+        # Where it is: the main thread's stack, when gdb is at hand.
+        try:
+            out = subprocess.run(["gdb", "-batch", "-p", str(self.app.pid), "-ex", "bt 30"], capture_output=True,
+                                 text=True, timeout=120).stdout
+            return where + "\n" + "\n".join(line for line in out.splitlines() if line.startswith("#"))[:6000]
+        except (OSError, subprocess.TimeoutExpired):
+            return where
 
     def send_ping(self):
         """Sends the window manager's ping to the window; the answer is awaited later."""
