@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <clocale>
 #include <csignal>
+#include <optional>
 
 #include "app/display_guard.h"
 #include "app/display_loss.h"
@@ -12,6 +13,7 @@
 #include "app/termination_signals.h"
 #include "app/window_centring.h"
 #include "app/window_loss_watch.h"
+#include "app/x_queue_recheck.h"
 #include "render/app_icon.h"
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
@@ -34,7 +36,10 @@ int runProgram(int argc, char** argv, const StartUpHooks& hooks) {
   QApplication app(qtArgc, argv);
   displayGuard.release();
   DisplayLossReport displayLoss;  // the display lost later: one line and status 1
-  std::setlocale(LC_ALL, "");     // decimal separator and the move-list file's character set
+  // No X event left waiting in Qt's queue while the loop sleeps.
+  std::optional<XQueueRecheck> xQueueRecheck;
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) xQueueRecheck.emplace(app.eventDispatcher());
+  std::setlocale(LC_ALL, "");  // decimal separator and the move-list file's character set
   // The window is Russian: Qt's own texts (edit menus, standard buttons) too.
   loadRussianPlatformTexts(app);
   installAccessibility();

@@ -16,6 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 . "$(dirname "$0")/find_window.sh"
+. "$(dirname "$0")/window_manager.sh"
 fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 screen_w=$(xwininfo -root | awk '/Width:/ {print $2}')
@@ -75,9 +76,7 @@ stop_app
 # 4. Under a window manager the outer frame, title bar included, is centred
 #    from the first frame on: the program asks the manager for the frame's
 #    size before it shows the window.
-openbox --sm-disable >"$dir/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+start_openbox "$dir/wm.log" || true
 watched_start --framed
 ext=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
 [ -n "$ext" ] || fail "the manager did not announce its frame"
