@@ -7,6 +7,7 @@
 #include "platform/move_list_file.h"
 #include "platform/move_list_saver.h"
 #include "platform_fixture.h"
+#include "save_failure_texts.h"
 #include "support/file_faults.h"
 #include "support/plain_user.h"
 
@@ -25,18 +26,7 @@
 namespace hanoi::test {
 namespace {
 
-using Names = std::vector<std::string>;
-
-constexpr const char* kCreate = "Не удаётся создать файл \"";
-constexpr const char* kWrite = "Ошибка записи в файл \"";
-constexpr const char* kLocked = "Файл открыт и заблокирован другой программой";
-constexpr const char* kLink = "Это символическая ссылка, а не обычный файл";
-constexpr const char* kNotRegular = "Это не обычный файл";
 const std::string kOldContent = std::string(64, 'x') + "\r\n";
-
-std::string failure(const char* head, const std::string& fullPath, const std::string& reason) {
-  return head + fullPath + "\".\n" + reason;
-}
 
 struct stat statOf(const std::string& path) {
   struct stat st {};

@@ -6,6 +6,7 @@
 
 #include "list_samples.h"
 #include "platform_fixture.h"
+#include "save_failure_texts.h"
 #include "support/file_faults.h"
 #include "support/plain_user.h"
 
@@ -27,17 +28,6 @@
 namespace hanoi::test {
 namespace {
 
-using Names = std::vector<std::string>;
-
-constexpr const char* kCreate = "Не удаётся создать файл \"";
-constexpr const char* kWrite = "Ошибка записи в файл \"";
-constexpr const char* kLocked = "Файл открыт и заблокирован другой программой";
-constexpr const char* kLink = "Это символическая ссылка, а не обычный файл";
-constexpr const char* kNotRegular = "Это не обычный файл";
-
-std::string failure(const char* head, const std::string& fullPath, const std::string& reason) {
-  return head + fullPath + "\".\n" + reason;
-}
 // Under the "C" locale the system's reasons are plain strerror texts.
 std::string createFailure(const std::string& fullPath, int err) {
   return failure(kCreate, fullPath, std::strerror(err));
