@@ -76,7 +76,7 @@ stop_app
 # 4. Under a window manager the outer frame, title bar included, is centred
 #    from the first frame on: the program asks the manager for the frame's
 #    size before it shows the window.
-start_openbox "$dir/wm.log" || true
+start_openbox "$dir/wm.log" || fail "openbox did not take the screen within 60 s: $(cat "$dir/wm.log")"
 watched_start --framed
 ext=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
 [ -n "$ext" ] || fail "the manager did not announce its frame"

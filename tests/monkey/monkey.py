@@ -605,6 +605,22 @@ class Monkey:
         return 1 if late or status else 0
 
 
+class Tee:
+    """What is printed, also written to a report file (CI shows the report of
+    a run that passed, whose output ctest keeps to itself)."""
+
+    def __init__(self, *streams):
+        self.streams = streams
+
+    def write(self, text):
+        for s in self.streams:
+            s.write(text)
+
+    def flush(self):
+        for s in self.streams:
+            s.flush()
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("program")
@@ -613,7 +629,10 @@ def main():
     p.add_argument("--minutes", type=float)
     p.add_argument("--burst", type=int, metavar="K")
     p.add_argument("--workdir", default=os.environ.get("XDG_RUNTIME_DIR", "/tmp"))
+    p.add_argument("--report", metavar="FILE", help="also writes what it prints to FILE")
     a = p.parse_args()
+    if a.report:
+        sys.stdout = Tee(sys.stdout, open(a.report, "w"))
     seed = a.seed if a.seed is not None else random.SystemRandom().randrange(1, 2**31)
     workdir = os.path.join(a.workdir, "monkey-%d" % seed)
     os.makedirs(workdir, exist_ok=True)
