@@ -12,6 +12,12 @@ namespace {
 constexpr char kWatchName[] = "hanoi-end-on-close";
 
 // Ends the event loop when the window it watches is hidden by an accepted close.
+// Qt's own end after the last window closes is a posted event that any window
+// shown before it is handled takes back: a key or a click that came in one
+// batch with the close and opens a box (the keys' help, a failed save's error)
+// would leave the program running with no window, deaf to the close box and to
+// SIGTERM. This end cannot be taken back. The input of that batch still to be
+// handled goes nowhere: a closed window starts no run and opens no box.
 class EndOnClose : public QObject {
  public:
   explicit EndOnClose(QWidget* window) : QObject(window) {
@@ -21,9 +27,18 @@ class EndOnClose : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) QCoreApplication::quit();
+    if (closed_)
+      return event->isInputEvent() && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == parent();
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
+      closed_ = true;
+      QCoreApplication::instance()->installEventFilter(this);
+      QCoreApplication::exit(0);
+    }
     return false;
   }
+
+ private:
+  bool closed_ = false;
 };
 
 // Dismisses the open menus and modal boxes, innermost first: a box answers as
@@ -46,10 +61,15 @@ void dismissOpenBoxes() {
 
 }  // namespace
 
+void endOnClose(QWidget* window) {
+  if (window != nullptr &&
+      window->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly) == nullptr)
+    new EndOnClose(window);
+}
+
 void closeToEnd(QWidget* window) {
   if (window == nullptr) return;
-  if (window->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly) == nullptr)
-    new EndOnClose(window);
+  endOnClose(window);
   dismissOpenBoxes();
   window->close();
 }

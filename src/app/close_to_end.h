@@ -13,4 +13,8 @@ namespace hanoi {
 // even if something else would keep the program alive without the window.
 void closeToEnd(QWidget* window);
 
+// From now on the event loop ends as soon as `window` is closed, whatever
+// else is shown then or afterwards.
+void endOnClose(QWidget* window);
+
 }  // namespace hanoi

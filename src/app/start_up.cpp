@@ -6,6 +6,7 @@
 #include <csignal>
 #include <optional>
 
+#include "app/close_to_end.h"
 #include "app/display_guard.h"
 #include "app/display_loss.h"
 #include "app/physical_pixels.h"
@@ -53,6 +54,7 @@ int runProgram(int argc, char** argv, const StartUpHooks& hooks) {
   WindowCentring centring(&window);    // the outer frame centred on the desktop
   WindowLossWatch lossWatch(&window);  // destroyed from outside: closed
   termination.closes(&window);         // a termination signal: closed
+  endOnClose(&window);                 // closed: the program ends
   if (hooks.windowMade) hooks.windowMade(window);
   window.show();
   const int status = app.exec();

@@ -180,6 +180,15 @@ class Monkey:
             where = "its main thread used %d%% of a processor over a second (state %s)" % (after - before, state)
         except OSError:
             return "it is gone"
+        # Whether its window is still there (a ping to a window that has gone
+        # is never answered), and what else it shows.
+        try:
+            self.wid.get_geometry()
+            where += "; its window is there"
+        except Exception:
+            where += "; its window is gone"
+        if self.box_open():
+            where += "; a box is open"
         # Where it is: the main thread's stack, when gdb is at hand.
         try:
             out = subprocess.run(["gdb", "-batch", "-p", str(self.app.pid), "-ex", "bt 30"], capture_output=True,
@@ -483,7 +492,9 @@ class Monkey:
         deadline = time.monotonic() + EXIT_BOUND
         while self.app.poll() is None and time.monotonic() < deadline:
             time.sleep(0.02)
-        self.check("signal", self.app.poll() is not None, "still running %.0f s after SIGTERM" % EXIT_BOUND)
+        if self.app.poll() is None:
+            self.check("signal", False, "still running %.0f s after SIGTERM; %s" % (EXIT_BOUND, self.busy()))
+        self.checks["signal"] += 1
         self.exited(self.app.returncode, True)
 
     def ev_blocked_file(self):

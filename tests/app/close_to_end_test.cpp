@@ -1,0 +1,75 @@
+// Once the window's close has gone through, the program ends: also when a key
+// that came in the same batch as the close is handled after it. Such a key acts
+// on nothing: it neither opens a modal box (which would take back Qt's own end
+// after the last window) nor starts a run.
+#include "app/close_to_end.h"
+
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "support/test_app.h"
+#include "ui/main_window.h"
+
+namespace hanoi::test {
+namespace {
+
+// The event loop until it is asked to end; -1 if that never happens (a guard
+// against a hang, not a measure of time).
+int runLoop() {
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  giveUp.start(30000);
+  return QCoreApplication::exec();
+}
+
+struct Batch {
+  const char* what;
+  Qt::Key key;
+};
+
+void PrintTo(const Batch& batch, std::ostream* out) { *out << batch.what; }
+
+class EndOnCloseTest : public ::testing::TestWithParam<Batch> {
+ protected:
+  QApplication& app_ = app();  // before any widget
+};
+
+TEST_P(EndOnCloseTest, AKeyHandledAfterTheCloseActsOnNothingAndTheLoopEnds) {
+  MainWindow window;
+  endOnClose(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.findChild<QPushButton*>(QStringLiteral("Button2"))->setFocus();  // «Решение»: Space starts a run
+  bool boxSeen = false;
+  QTimer::singleShot(0, &window, [&] {
+    // The window manager's close and the key, read in one batch: the platform
+    // hands both on before either is handled.
+    QWindow* handle = window.windowHandle();
+    QWindowSystemInterface::handleCloseEvent(handle);
+    QWindowSystemInterface::handleKeyEvent(handle, QEvent::KeyPress, GetParam().key, Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent(handle, QEvent::KeyRelease, GetParam().key, Qt::NoModifier);
+    // Without the end on close, a box opened after the close would keep the
+    // loop running until the guard: this shows that it opened.
+    QTimer::singleShot(0, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
+  });
+  EXPECT_EQ(runLoop(), 0) << GetParam().what;
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(boxSeen) << "the loop went on after the close";
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("p2L5"))->text(), QStringLiteral("0"))
+      << "a run started after the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndOnCloseTest,
+                         ::testing::Values(Batch{"F1, the keys' help box", Qt::Key_F1},
+                                           Batch{"Space on the solve button", Qt::Key_Space}),
+                         [](const auto& info) { return info.param.key == Qt::Key_F1 ? "HelpKey" : "SolveKey"; });
+
+}  // namespace
+}  // namespace hanoi::test
