@@ -26,7 +26,12 @@ int runLoop() {
   giveUp.setSingleShot(true);
   QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   giveUp.start(30000);
-  return QCoreApplication::exec();
+  // Qt's own end after the last window closes is posted: one left over from an
+  // earlier loop would end this one, whatever the code under test does.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+  const int status = QCoreApplication::exec();
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+  return status;
 }
 
 struct Batch {
@@ -57,7 +62,7 @@ TEST_P(EndOnCloseTest, AKeyHandledAfterTheCloseActsOnNothingAndTheLoopEnds) {
     QWindowSystemInterface::handleKeyEvent(handle, QEvent::KeyRelease, GetParam().key, Qt::NoModifier);
     // Without the end on close, a box opened after the close would keep the
     // loop running until the guard: this shows that it opened.
-    QTimer::singleShot(0, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
+    QTimer::singleShot(0, &window, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
   });
   EXPECT_EQ(runLoop(), 0) << GetParam().what;
   EXPECT_FALSE(window.isVisible());

@@ -20,7 +20,12 @@ int runLoop() {
   giveUp.setSingleShot(true);
   QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
   giveUp.start(60000);
-  return QCoreApplication::exec();
+  // Qt's own end after the last window closes is posted: one left over from an
+  // earlier loop would end this one, whatever the code under test does.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+  const int status = QCoreApplication::exec();
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+  return status;
 }
 
 const char* nameOf(int signal) { return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP"; }
