@@ -25,21 +25,36 @@ class EndOnClose : public QObject {
     window->installEventFilter(this);
   }
 
+  // From now on the window takes no input: it is closing for a reason from
+  // outside, and a box opened by input still queued would hold the close up.
+  void dropInput() {
+    if (droppingInput_) return;
+    droppingInput_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (closed_)
-      return event->isInputEvent() && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == parent();
+    if (droppingInput_ && event->isInputEvent() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == parent())
+      return true;
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
-      closed_ = true;
-      QCoreApplication::instance()->installEventFilter(this);
+      dropInput();
       QCoreApplication::exit(0);
     }
     return false;
   }
 
  private:
-  bool closed_ = false;
+  bool droppingInput_ = false;
 };
+
+EndOnClose* watchOf(QWidget* window) {
+  // Only the watch carries this name.
+  if (QObject* watch = window->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
+    return static_cast<EndOnClose*>(watch);
+  return new EndOnClose(window);
+}
 
 // Dismisses the open menus and modal boxes, innermost first: a box answers as
 // by its Escape key, its nested event loop returns, and the code that opened it
@@ -62,14 +77,12 @@ void dismissOpenBoxes() {
 }  // namespace
 
 void endOnClose(QWidget* window) {
-  if (window != nullptr &&
-      window->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly) == nullptr)
-    new EndOnClose(window);
+  if (window != nullptr) watchOf(window);
 }
 
 void closeToEnd(QWidget* window) {
   if (window == nullptr) return;
-  endOnClose(window);
+  watchOf(window)->dropInput();
   dismissOpenBoxes();
   window->close();
 }

@@ -9,8 +9,10 @@ namespace hanoi {
 // close box does: a solve run under way is asked to stop and the window closes
 // once the run has unwound. Message boxes and menus open at the time are
 // dismissed first, since a run waiting under a message box could never unwind.
-// Once the window's close has gone through, the event loop is asked to end
-// even if something else would keep the program alive without the window.
+// From then on the window takes no input, so that no box opened by input
+// still queued holds the close up. Once the window's close has gone through,
+// the event loop ends even if something else would keep the program alive
+// without the window.
 void closeToEnd(QWidget* window);
 
 // From now on the event loop ends as soon as `window` is closed, whatever

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,6 +77,43 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndOnCloseTest,
                          ::testing::Values(Batch{"F1, the keys' help box", Qt::Key_F1},
                                            Batch{"Space on the solve button", Qt::Key_Space}),
                          [](const auto& info) { return info.param.key == Qt::Key_F1 ? "HelpKey" : "SolveKey"; });
+
+// A window whose close waits for the work under way, as the main window's
+// close does during a solve run; each key opens a box, as a list key whose
+// save fails does.
+class BusyWindow : public QWidget {
+ public:
+  bool busy = true;
+  int keys = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->setAccepted(!busy); }
+  void keyPressEvent(QKeyEvent*) override {
+    ++keys;
+    QMessageBox(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("error"), QMessageBox::Ok, this).exec();
+  }
+};
+
+TEST(CloseToEndTest, InputQueuedBehindACloseFromOutsideOpensNoBox) {
+  app();  // before any widget
+  BusyWindow window;
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  bool boxSeen = false;
+  QTimer::singleShot(0, &window, [&] {
+    closeToEnd(&window);  // the work goes on: the close waits
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Down);  // a key that was queued behind the signal
+    boxSeen = QApplication::activeModalWidget() != nullptr;
+    window.busy = false;  // the work ends, and the close it kept waiting goes through
+    window.close();
+  });
+  EXPECT_EQ(runLoop(), 0);
+  EXPECT_EQ(window.keys, 0);
+  EXPECT_FALSE(boxSeen);
+  EXPECT_FALSE(window.isVisible());
+}
 
 }  // namespace
 }  // namespace hanoi::test
