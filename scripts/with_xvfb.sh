@@ -15,8 +15,10 @@ cleanup() {
 }
 trap cleanup EXIT
 # -displayfd lets the server pick a free display number and tell it when it is
-# ready. A loaded machine gets up to 20 s.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+# ready. A loaded machine gets up to 20 s. -noreset: by default the server
+# resets itself each time its last client leaves, and a client that connects
+# meanwhile (a test's next step) is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 400); do
   [ -s "$dir/display" ] && break
