@@ -238,9 +238,11 @@ int main(int argc, char** argv) {
 
   const int status = watchWindow(w, framed, watchFor, timeout);
   if (silentManager) {
-    xcb_delete_property(w.c, w.root, checkAtom);
-    xcb_delete_property(w.c, w.root, supportedAtom);
-    xcb_flush(w.c);
+    // Checked, so that the server has carried them out before we leave: a
+    // server that finds our connection closed while it still has events for
+    // us may drop the requests we sent last.
+    for (xcb_atom_t atom : {checkAtom, supportedAtom})
+      std::free(xcb_request_check(w.c, xcb_delete_property_checked(w.c, w.root, atom)));
   }
   xcb_disconnect(w.c);
   return status;

@@ -4,8 +4,12 @@
 start_openbox() {
   openbox --sm-disable >"$1" 2>&1 &
   wm_pid=$!
+  local id
   for _ in $(seq 1200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    # The root names the manager's check window, and that window names itself:
+    # a manager that has gone may leave the root's word behind.
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $id\$" && return 0
     sleep 0.05
   done
   return 1
