@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QEvent>
 #include <QWidget>
 
@@ -58,8 +59,10 @@ EndOnClose* watchOf(QWidget* window) {
 
 // Dismisses the open menus and modal boxes, innermost first: a box answers as
 // by its Escape key, its nested event loop returns, and the code that opened it
-// goes on.
+// goes on. A drag under way (text dragged in the hint field) is cancelled
+// first: it holds a nested loop of its own until the mouse button comes up.
 void dismissOpenBoxes() {
+  QDrag::cancel();
   for (QWidget* last = nullptr; QWidget* popup = QApplication::activePopupWidget(); last = popup) {
     if (popup == last) return;  // refused to close
     popup->close();

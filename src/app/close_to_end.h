@@ -7,8 +7,8 @@ namespace hanoi {
 // Closes the program's window for a reason from outside the window (a
 // termination signal, the window destroyed by another X client), the way its
 // close box does: a solve run under way is asked to stop and the window closes
-// once the run has unwound. Message boxes and menus open at the time are
-// dismissed first, since a run waiting under a message box could never unwind.
+// once the run has unwound. Message boxes, menus and a drag open at the time
+// are dismissed first, since a run waiting under them could never unwind.
 // From then on the window takes no input, so that no box opened by input
 // still queued holds the close up. Once the window's close has gone through,
 // the event loop ends even if something else would keep the program alive

@@ -11,6 +11,8 @@
 //   run       a solve run under way
 //   box-idle  the error box of a failed save open, no run
 //   box-run   the error box of a failed save open during a run
+//   drag-run  text of the hint field being dragged during a run (a drag holds
+//             a loop of its own until the mouse button comes up)
 //   save      an 18-disk list (262,143 entries) being saved over an old xxx.xxx
 //   twice     the signal twice during a run: the program ends at once, killed by
 //             it (the driver runs the program in a child process to see that)
@@ -23,10 +25,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +53,7 @@
 namespace {
 
 int failures = 0;
+bool dragReturned = false;
 
 void expect(bool ok, const std::string& what) {
   if (ok) return;
@@ -228,8 +233,8 @@ int main(int argc, char** argv) {
   }
   startWatchdog();
 
-  const bool running = scenario == "run" || scenario == "box-run" || scenario == "twice" || scenario == "mixed" ||
-                       scenario == "lost-run";
+  const bool running = scenario == "run" || scenario == "box-run" || scenario == "drag-run" || scenario == "twice" ||
+                       scenario == "mixed" || scenario == "lost-run";
   const bool boxed = scenario == "box-idle" || scenario == "box-run";
   const bool saving = scenario == "save";
   bool boxSeen = false;
@@ -268,6 +273,17 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
           } else if (scenario == "box-run") {
             QTimer::singleShot(0, &window, [&window] { selectFirstEntry(window); });
+          } else if (scenario == "drag-run") {
+            QTimer::singleShot(0, &window, [&window, signal] {
+              auto* memo = control<QWidget>(window, "Memo1");
+              auto* drag = new QDrag(memo);
+              auto* text = new QMimeData;
+              text->setText(QStringLiteral("Ханойская башня"));
+              drag->setMimeData(text);
+              QTimer::singleShot(100, memo, [signal] { sendSignal(signal); });  // in the drag's own loop
+              drag->exec(Qt::CopyAction | Qt::MoveAction);
+              dragReturned = true;
+            });
           } else if (scenario == "twice") {
             std::raise(signal);  // handled before raise returns
             std::raise(signal);
@@ -344,6 +360,7 @@ int main(int argc, char** argv) {
     expect(steps == 0, "no move was made");
   }
   if (boxed) expect(boxSeen, "the error box of the failed save was open when the signal came");
+  if (scenario == "drag-run") expect(dragReturned, "the drag was cancelled");
   if (saving) {
     const bool during = saveWatcher && saveWatcher->duringSave();
     expect(saveWatcher && saveWatcher->signalled(), "the signal was sent");

@@ -2,8 +2,8 @@
 # In an X server (see with_xvfb.sh): SIGTERM, SIGINT and SIGHUP close the
 # program as its close box does, with status 0. First the installed program
 # itself, idle; then, for each signal, the situations of signal_close (before
-# the window, before the loop, during a run, under an error box, during an
-# 18-disk save, twice).
+# the window, before the loop, during a run, under an error box, under a drag,
+# during an 18-disk save, twice).
 # Usage: signal_close.sh HANOI SIGNAL_CLOSE
 set -uo pipefail
 hanoi=$(realpath "$1"); driver=$(realpath "$2")
@@ -67,7 +67,7 @@ done
 
 # 3. The situations of the driver. The save's file is checked in a UTF-8 locale.
 for sig in TERM INT HUP; do
-  for scenario in early unlooped idle run box-idle box-run mixed twice save; do
+  for scenario in early unlooped idle run box-idle box-run drag-run mixed twice save; do
     for attempt in 1 2 3 4 5; do
       dir="$root/$scenario-$sig-$attempt"; mkdir "$dir"
       status=0
