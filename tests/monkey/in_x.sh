@@ -9,4 +9,12 @@ log=$(mktemp)
 wm_pid=""
 trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; rm -f "$log"' EXIT
 start_openbox "$log" || { echo "openbox did not start"; cat "$log"; exit 1; }
-/usr/bin/python3 "$here/monkey.py" "$@"
+status=0
+HANOI_MONKEY_WM_PID=$wm_pid /usr/bin/python3 "$here/monkey.py" "$@" || status=$?
+# The program is found through the manager's list of windows: a manager that
+# ended leaves the monkey blind, which is no fault of the program.
+if ! kill -0 "$wm_pid" 2>/dev/null; then
+  echo "openbox ended during the run; its output:"
+  cat "$log"
+fi
+exit "$status"

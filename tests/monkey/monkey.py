@@ -80,7 +80,8 @@ class Monkey:
         # Qt answers a ping to the root with the structure mask.
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.atom = {n: self.d.intern_atom(n) for n in (
-            "WM_PROTOCOLS", "_NET_WM_PING", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "WM_TRANSIENT_FOR")}
+            "WM_PROTOCOLS", "_NET_WM_PING", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "WM_TRANSIENT_FOR",
+            "_NET_SUPPORTING_WM_CHECK")}
         self.app = None
         self.wid = None
         self.starts = 0
@@ -99,6 +100,12 @@ class Monkey:
         self.pending = {}
         self.spare = None
         self.spent = collections.Counter()
+        # The window manager in_x.sh started, and one the monkey started again
+        # after it ended (openbox 3.6 can crash on its own "not responding"
+        # prompt): the program's window is found through the manager's list.
+        self.wm_pid = int(os.environ["HANOI_MONKEY_WM_PID"]) if os.environ.get("HANOI_MONKEY_WM_PID") else None
+        self.wm = None
+        self.wm_restarts = 0
 
     def x_error(self, error, request):
         # A ping or a look at a window that has just gone with its program is
@@ -135,6 +142,7 @@ class Monkey:
         while time.time() < deadline:
             if self.app.poll() is not None:
                 raise Failure("the program ended with status %s before its window showed" % self.app.returncode)
+            self.keep_manager()
             prop = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
             for w in (prop.value if prop else []):
                 win = self.d.create_resource_object("window", w)
@@ -149,6 +157,62 @@ class Monkey:
                     return win
             time.sleep(0.05)
         raise Failure("the window did not show within 60 s")
+
+    # ---- the window manager --------------------------------------------------
+    def manager_alive(self):
+        if self.wm is not None:
+            return self.wm.poll() is None
+        if self.wm_pid is None:
+            return True  # none was asked for
+        try:
+            os.kill(self.wm_pid, 0)
+            return True
+        except OSError:
+            return False
+
+    def manager_ready(self):
+        """The root names the manager's check window, and that window names itself."""
+        check = self.atom["_NET_SUPPORTING_WM_CHECK"]
+        try:
+            prop = self.root.get_full_property(check, X.AnyPropertyType)
+            if not prop or not prop.value:
+                return False
+            win = self.d.create_resource_object("window", prop.value[0])
+            own = win.get_full_property(check, X.AnyPropertyType)
+            return bool(own and own.value and own.value[0] == prop.value[0])
+        except Xlib.error.XError:
+            return False
+
+    def keep_manager(self):
+        """Starts the window manager again if it has ended. Not a fault of the
+        program: counted and reported apart from the checks."""
+        if self.manager_alive():
+            return
+        self.wm_restarts += 1
+        print("the window manager ended (last event: %s); started again" % (self.recent[-1] if self.recent else "none"),
+              flush=True)
+        log = open(os.path.join(self.workdir, "openbox-%d.log" % self.wm_restarts), "w")
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=log)
+        deadline = time.monotonic() + 60
+        while not self.manager_ready():
+            if time.monotonic() > deadline or self.wm.poll() is not None:
+                raise Failure("the window manager could not be started again")
+            time.sleep(0.05)
+        # The program's window, framed anew, may have moved.
+        if self.app is not None and self.wid is not None and self.app.poll() is None:
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline:
+                try:
+                    if self.wid.query_tree().parent != self.root:
+                        break
+                except Xlib.error.XError:
+                    break
+                time.sleep(0.05)
+            try:
+                g = self.root.translate_coords(self.wid, 0, 0)
+                self.ox, self.oy = g.x, g.y
+            except Xlib.error.XError:
+                pass
 
     def note_memory(self):
         try:
@@ -525,6 +589,7 @@ class Monkey:
                 kind = self.rng.choices(names, weights)[0]
                 n += 1
                 self.recent.append("%d %s" % (n, kind))
+                self.keep_manager()
                 if self.app is None:
                     self.start()
                 if self.react.random() < 0.5 and self.box_open():
@@ -583,9 +648,14 @@ class Monkey:
                     self.app.wait()
                     self.failed += 1
                     print("FAILED at the end: still running %.0f s after SIGTERM" % EXIT_BOUND)
+        if self.wm is not None and self.wm.poll() is None:
+            self.wm.terminate()
+            self.wm.wait()
         took = time.monotonic() - start
         print("seed %d: %d events in %.0f s (%.1f a second), %d starts of the program, peak memory %.0f MiB"
               % (self.seed, n, took, n / took if took else 0, self.starts, self.peak_kib / 1024))
+        if self.wm_restarts:
+            print("the window manager ended and was started again %d times (see openbox-*.log)" % self.wm_restarts)
         print("events: " + ", ".join("%s %d" % (k, self.events[k]) for k in names + ["box dismissed"]))
         print("seconds (sending and checking): " + ", ".join("%s %.1f" % (k, self.spent[k]) for k in names))
         print("checks: " + ", ".join("%s %d" % kv for kv in sorted(self.checks.items())))
