@@ -72,7 +72,7 @@ class PauseKeys : public WindowTest {
 };
 
 TEST_F(PauseKeys, PPausesNStepsOneMoveAndPResumes) {
-  QApplication::setActiveWindow(&w());
+  activate();
   std::int64_t m = -1;
   runWithKeys(5, 4, Qt::Key_P,
               {[&] {
@@ -109,7 +109,7 @@ TEST_F(PauseKeys, PPausesNStepsOneMoveAndPResumes) {
 }
 
 TEST_F(PauseKeys, PauseKeyWorksInATextFieldWhereOtherKeysAreTyped) {
-  QApplication::setActiveWindow(&w());
+  activate();
   focus_ = hintMemo();
   const QString memo = hintMemo()->toPlainText();
   std::int64_t m = -1;
@@ -140,7 +140,7 @@ TEST_F(PauseKeys, PauseKeyWorksInATextFieldWhereOtherKeysAreTyped) {
 }
 
 TEST_F(PauseKeys, TheDiskFieldKeepsItsKeys) {
-  QApplication::setActiveWindow(&w());
+  activate();
   diskCountEdit()->setFocus();
   diskCountEdit()->selectAll();
   QTest::keyClick(diskCountEdit(), Qt::Key_7);
@@ -151,7 +151,7 @@ TEST_F(PauseKeys, TheDiskFieldKeepsItsKeys) {
 }
 
 TEST_F(PauseKeys, StopWhilePausedEndsTheRunAndThePause) {
-  QApplication::setActiveWindow(&w());
+  activate();
   std::int64_t m = -1;
   runWithKeys(6, 5, Qt::Key_P, {[&] {
                 m = moves();
@@ -167,7 +167,7 @@ TEST_F(PauseKeys, StopWhilePausedEndsTheRunAndThePause) {
 }
 
 TEST_F(PauseKeys, KeysWithoutARunDoNothing) {
-  QApplication::setActiveWindow(&w());
+  activate();
   const auto table = s().game.PegTable;
   for (const Qt::Key k : {Qt::Key_P, Qt::Key_N, Qt::Key_Pause}) press(k);
   EXPECT_FALSE(s().run.paused());
@@ -178,7 +178,7 @@ TEST_F(PauseKeys, KeysWithoutARunDoNothing) {
 
 TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   AccessibilityRecorder recorder;
-  QApplication::setActiveWindow(&w());
+  activate();
   QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
   ASSERT_NE(announcer, nullptr);
   EXPECT_EQ(announcer->size(), QSize(0, 0));
@@ -209,7 +209,7 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
 
 // F1 shows «Клавиши», closed by Escape or Enter; in a text field F1 is the field's.
 TEST_F(PauseKeys, F1ShowsTheKeys) {
-  QApplication::setActiveWindow(&w());
+  activate();
   for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
     QString title, text;
     bool shown = false;
@@ -229,7 +229,7 @@ TEST_F(PauseKeys, F1ShowsTheKeys) {
       EXPECT_TRUE(text.contains(QString::fromUtf8(k))) << k;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  QApplication::setActiveWindow(&w());
+  activate();
   delayEdit()->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), delayEdit());
   bool boxShown = false;
@@ -245,7 +245,7 @@ TEST_F(PauseKeys, F1ShowsTheKeys) {
 }
 
 TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
-  QApplication::setActiveWindow(&w());
+  activate();
   setDisks(3);
   AccessibilityRecorder recorder;
   QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
@@ -276,7 +276,7 @@ TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
 // H again and again plays the program's own solution from the reset board;
 // at the goal it does nothing.
 TEST_F(PauseKeys, HPlaysOnToTheGoal) {
-  QApplication::setActiveWindow(&w());
+  activate();
   setDisks(4);
   QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
   ASSERT_NE(announcer, nullptr);
