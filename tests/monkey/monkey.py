@@ -81,7 +81,7 @@ class Monkey:
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.atom = {n: self.d.intern_atom(n) for n in (
             "WM_PROTOCOLS", "_NET_WM_PING", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "WM_TRANSIENT_FOR",
-            "_NET_SUPPORTING_WM_CHECK")}
+            "_NET_SUPPORTING_WM_CHECK", "_NET_WM_PID")}
         self.app = None
         self.wid = None
         self.starts = 0
@@ -423,20 +423,44 @@ class Monkey:
         x, y, w, h = rect
         self.click(x + self.rng.randrange(2, w - 1), y + self.rng.randrange(2, h - 1), button, **kw)
 
-    def box_open(self):
-        """Whether a box (the save error, the keys' help) stands over the window."""
+    def boxes(self):
+        """The windows standing over the program's window: its own boxes (the
+        save error, the keys' help), and the manager's own prompt ("not
+        responding: end it?"), told apart by the process that made them."""
+        own, manager = [], []
         prop = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
         for w in (prop.value if prop else []):
             if w == self.wid.id:
                 continue
             try:
-                t = self.d.create_resource_object("window", w).get_full_property(self.atom["WM_TRANSIENT_FOR"],
-                                                                                   X.AnyPropertyType)
+                win = self.d.create_resource_object("window", w)
+                t = win.get_full_property(self.atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
+                pid = win.get_full_property(self.atom["_NET_WM_PID"], X.AnyPropertyType)
             except Exception:
                 continue
             if t and t.value[0] == self.wid.id:
-                return True
-        return False
+                (own if pid and self.app is not None and pid.value[0] == self.app.pid else manager).append(win)
+        return own, manager
+
+    def box_open(self):
+        """Whether a box of the program stands over its window."""
+        return bool(self.boxes()[0])
+
+    def cancel_manager_prompt(self):
+        """openbox asks whether to end a program that answered its ping late (a
+        sanitizer build on a busy machine does): a key meant for the program
+        could say yes and end it. The prompt is cancelled, and counted apart
+        from the checks."""
+        if self.app is None or self.wid is None:
+            return
+        for win in self.boxes()[1]:
+            try:
+                self.d.set_input_focus(win, X.RevertToParent, X.CurrentTime)
+                self.d.sync()
+            except Xlib.error.XError:
+                continue
+            self.key("Escape")
+            self.events["manager prompt cancelled"] += 1
 
     # ---- the events ----------------------------------------------------------
     def ev_board(self):
@@ -592,6 +616,7 @@ class Monkey:
                 self.keep_manager()
                 if self.app is None:
                     self.start()
+                self.cancel_manager_prompt()
                 if self.react.random() < 0.5 and self.box_open():
                     self.key(self.react.choice(["Escape", "Return"]))
                     self.events["box dismissed"] += 1
@@ -657,6 +682,8 @@ class Monkey:
         if self.wm_restarts:
             print("the window manager ended and was started again %d times (see openbox-*.log)" % self.wm_restarts)
         print("events: " + ", ".join("%s %d" % (k, self.events[k]) for k in names + ["box dismissed"]))
+        if self.events["manager prompt cancelled"]:
+            print("openbox's prompt to end the program, cancelled: %d" % self.events["manager prompt cancelled"])
         print("seconds (sending and checking): " + ", ".join("%s %.1f" % (k, self.spent[k]) for k in names))
         print("checks: " + ", ".join("%s %d" % kv for kv in sorted(self.checks.items())))
         print("answers: " + ", ".join("%s %d" % (k, self.answers[k]) for k in ("<10 ms", "<100 ms", "<1 s", ">=1 s"))
