@@ -331,10 +331,12 @@ class Monkey:
 
     def exited(self, status, asked):
         self.sanitizers()
-        self.saved_file()  # a save under way when the close came completes
+        # How it ended first: a program killed in the middle of a save leaves
+        # its temporary file, and that is not what went wrong.
         self.check("exit", status >= 0, "ended by signal %d" % -status)
         self.check("exit", asked, "ended by itself with status %d, neither closed nor signalled" % status)
         self.check("exit", status == 0, "status %d after a close or a termination signal" % status)
+        self.saved_file()  # a save under way when the close came completes
         self.app = None
 
     def saved_file(self):
@@ -424,9 +426,10 @@ class Monkey:
         self.click(x + self.rng.randrange(2, w - 1), y + self.rng.randrange(2, h - 1), button, **kw)
 
     def boxes(self):
-        """The windows standing over the program's window: its own boxes (the
-        save error, the keys' help), and the manager's own prompt ("not
-        responding: end it?"), told apart by the process that made them."""
+        """The program's own boxes over its window (the save error, the keys'
+        help), and any window of another process: openbox's own prompt ("not
+        responding: end it?"), which stands over the whole screen (transient
+        for the root) and bears no process id."""
         own, manager = [], []
         prop = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
         for w in (prop.value if prop else []):
@@ -438,8 +441,10 @@ class Monkey:
                 pid = win.get_full_property(self.atom["_NET_WM_PID"], X.AnyPropertyType)
             except Exception:
                 continue
-            if t and t.value[0] == self.wid.id:
-                (own if pid and self.app is not None and pid.value[0] == self.app.pid else manager).append(win)
+            if not (pid and self.app is not None and pid.value[0] == self.app.pid):
+                manager.append(win)
+            elif t and t.value[0] == self.wid.id:
+                own.append(win)
         return own, manager
 
     def box_open(self):
