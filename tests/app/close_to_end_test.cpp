@@ -15,26 +15,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "support/run_loop.h"
 #include "support/test_app.h"
 #include "ui/main_window.h"
 
 namespace hanoi::test {
 namespace {
-
-// The event loop until it is asked to end; -1 if that never happens (a guard
-// against a hang, not a measure of time).
-int runLoop() {
-  QTimer giveUp;
-  giveUp.setSingleShot(true);
-  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-  giveUp.start(30000);
-  // Qt's own end after the last window closes is posted: one left over from an
-  // earlier loop would end this one, whatever the code under test does.
-  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-  const int status = QCoreApplication::exec();
-  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-  return status;
-}
 
 struct Batch {
   const char* what;

@@ -8,25 +8,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "support/run_loop.h"
 #include "support/test_app.h"
 
 namespace hanoi::test {
 namespace {
-
-// The application's event loop until it is asked to end; -1 if that never
-// happens (a guard against a hang, not a measure of time).
-int runLoop() {
-  QTimer giveUp;
-  giveUp.setSingleShot(true);
-  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-  giveUp.start(60000);
-  // Qt's own end after the last window closes is posted: one left over from an
-  // earlier loop would end this one, whatever the code under test does.
-  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-  const int status = QCoreApplication::exec();
-  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-  return status;
-}
 
 const char* nameOf(int signal) { return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP"; }
 
@@ -45,7 +31,7 @@ TEST_F(TerminationSignalsTest, EachClosesTheWindowAndEndsTheLoopWithStatusZero) 
     window_.show();
     std::raise(s);
     EXPECT_TRUE(window_.isVisible()) << "the handler itself closes nothing: " << nameOf(s);
-    EXPECT_EQ(runLoop(), 0) << nameOf(s);
+    EXPECT_EQ(runLoop(60000), 0) << nameOf(s);
     EXPECT_FALSE(window_.isVisible()) << nameOf(s);
   }
 }
@@ -55,7 +41,7 @@ TEST_F(TerminationSignalsTest, ASignalBeforeTheWindowClosesItOnceTheLoopRuns) {
   std::raise(SIGTERM);
   caught.closes(&window_);
   window_.show();
-  EXPECT_EQ(runLoop(), 0);
+  EXPECT_EQ(runLoop(60000), 0);
   EXPECT_FALSE(window_.isVisible());
 }
 
@@ -66,7 +52,7 @@ TEST_F(TerminationSignalsTest, AnotherKindWhileClosingIsTheSameClose) {
   std::raise(SIGTERM);
   std::raise(SIGINT);
   std::raise(SIGHUP);
-  EXPECT_EQ(runLoop(), 0);
+  EXPECT_EQ(runLoop(60000), 0);
   EXPECT_FALSE(window_.isVisible());
 }
 
@@ -102,7 +88,7 @@ TEST_F(TerminationSignalsTest, AMessageBoxOpenUnderWorkIsDismissedAndTheCloseHap
     window.busy = false;  // the work ends and the close it kept waiting goes through
     if (window.closeWaiting) window.close();
   });
-  EXPECT_EQ(runLoop(), 0);
+  EXPECT_EQ(runLoop(60000), 0);
   EXPECT_TRUE(boxShown);
   EXPECT_TRUE(boxReturned);
   EXPECT_TRUE(window.closeWaiting);
