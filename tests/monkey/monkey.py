@@ -132,10 +132,14 @@ class Monkey:
         self.pending = {}
         self.animated = False
         self.close_asked = 0
-        g = self.root.translate_coords(self.wid, 0, 0)
-        self.ox, self.oy = g.x, g.y
+        self.note_origin()
         self.d.sync()
         self.answer("start", True)
+
+    def note_origin(self):
+        """Where the window's inside is on the screen: events are aimed from there."""
+        g = self.root.translate_coords(self.wid, 0, 0)
+        self.ox, self.oy = g.x, g.y
 
     def find_window(self):
         deadline = time.time() + 60
@@ -209,8 +213,7 @@ class Monkey:
                     break
                 time.sleep(0.05)
             try:
-                g = self.root.translate_coords(self.wid, 0, 0)
-                self.ox, self.oy = g.x, g.y
+                self.note_origin()
             except Xlib.error.XError:
                 pass
 
