@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # After ./test: ./run (with no display) builds nothing and ends with the
 # program's no-display line and status 1; scripts/screenshot.sh builds nothing
 # and saves a picture. Either would recompile or relink if a script had

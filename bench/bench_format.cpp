@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Cost of one general-format text as a solve run writes them: the per-cent
 // text (4 digits) and the seconds text (15 digits), over realistic values.
 #include <benchmark/benchmark.h>

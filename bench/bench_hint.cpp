@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Cost of the hint: one hint from random positions (what a press of H
 // computes before its move), and the one-time count of the four-peg
 // distances that the first hint of a disk count up to 10 waits for.

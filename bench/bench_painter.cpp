@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The board painter at the stock size: a full repaint and an animation frame
 // (which redraws the whole board as well), each with the copy of the whole
 // back buffer to the screen.

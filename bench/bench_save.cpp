@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Holding a key down in the move list of a listed 18-disk run: 300
 // selections of its 262,143 entries, each one a save of the list. Time per
 // selection and bytes written (and read back to compare), with the saver

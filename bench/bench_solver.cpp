@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Moves per second of whole solve runs with a host that does nothing: the
 // cost of the generators and PlayMove's bookkeeping alone, with the host
 // called directly (as the window's is).

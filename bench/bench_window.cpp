@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // End-to-end figures of the real window, driven through its controls: a fast
 // solve run (moves per second, list off and on), the cost of one animated
 // move, how soon a stop click takes effect, a whole save of a long list.

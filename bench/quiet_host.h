@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // A window stand-in for benchmarks that shows nothing: the controller and its
 // runs cost only their own work. It keeps the move list.

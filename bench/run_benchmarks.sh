@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Builds the benchmarks in build-release/ (Release) and runs them: the painter,
 # the solver and the number format off screen, then the real window and the
 # start-up on a private X server (Xvfb), as a user's program would run.

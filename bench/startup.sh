@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Time from start to the first painted board on a real X server (a private
 # Xvfb), and the program's peak memory. Builds nothing.
 # Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default build-release/, 5 runs)

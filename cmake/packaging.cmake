@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # `cpack -G DEB` in the build folder: one package with what `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME hanoi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # build.sh FOLDER [TARGET...]: configures one of the tree's build folders with
 # its own full set of options and builds TARGETs in it (everything when none).
 #   build          RelWithDebInfo: the program, the tests, the benchmarks (./run, ./test, screenshot.sh)

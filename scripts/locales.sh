@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # locales.sh DIR: compiles the locales the tests switch to (a UTF-8 one, an
 # 8-bit Cyrillic one, a Western one with a comma separator) into DIR, to be
 # found through LOCPATH without touching the system's locale set.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # monkey.sh [--seed S] [--events N] [--minutes M]: random mouse and key events
 # for the sanitizer build of the program (build-asan/, built first), in a
 # private Xvfb server with the openbox window manager, sent through XTest. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # on_debian.sh SUITE [COMMAND]: runs COMMAND (./test when none) on another Debian
 # release (bookworm, trixie, ...) in a minimal chroot of it, as a new user would:
 # in a clone of the current commit, with no LANG and a bare environment.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # screenshot.sh [OUT.png]: builds the program (in build/, as ./run does), starts
 # it in a private Xvfb server and saves its window, as it first shows, to
 # OUT.png (default docs/screenshot.png, the picture in the README).

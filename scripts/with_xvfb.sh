@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # with_xvfb.sh COMMAND [ARGS...]: runs COMMAND in a private Xvfb server of its
 # own (1280 x 1024, 24 bits) and passes on its exit status. The one place where
 # the scripts, the tests and the benchmarks start an X server.

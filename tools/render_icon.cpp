@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Writes the program's icon at one size as a PNG file, for installing.
 // Usage: render_icon SIZE FILE.png
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Every fixed number of the puzzle and its board lives here, so the model, the
 // painter, the click zones, the playback and the tests agree on them.

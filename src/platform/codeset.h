@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Character sets as the C library names them (nl_langinfo(CODESET)): the
 // user's, and text converted between UTF-8 and any of them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // A file descriptor that closes itself, and the calls on files that a signal
 // cannot cut short.

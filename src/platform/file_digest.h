@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // A 64-bit digest of a file's bytes, to tell whether a file still holds what
 // was written to it when its stamp cannot tell (see file_stamp.h).

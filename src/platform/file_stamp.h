@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // What tells one state of a file from another without reading it: which file
 // it is (device, inode), its size, and when its content and its inode last

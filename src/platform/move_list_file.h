@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The move-list file: its bytes, and writing them in place of the old file.
 // Texts are UTF-8; the window converts them at its edge.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The new content's file beside the file it replaces, and the leftovers of
 // saves that were killed before they could tidy up.

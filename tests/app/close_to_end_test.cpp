@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Once the window's close has gone through, the program ends: also when a key
 // that came in the same batch as the close is handled after it. Such a key acts
 // on nothing: it neither opens a modal box (which would take back Qt's own end

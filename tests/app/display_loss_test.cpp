@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The X server gone: one line in Russian naming the display and status 1,
 // whichever way the loss shows (Qt's warning, Xlib's I/O error, during or after
 // the platform's start); every other message passes on untouched.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Qt's notice that it switched the character set to UTF-8 (Qt 6.8 and later,
 // when the locale is not UTF-8) is not shown: the program sets the user's
 // locale again itself. Every other message, Qt's word that it failed to switch

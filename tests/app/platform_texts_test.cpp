@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Qt's own texts in Russian: the context menus of edit fields and the memo,
 // and standard buttons.
 #include "app/platform_texts.h"

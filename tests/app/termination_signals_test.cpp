@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // SIGTERM, SIGINT and SIGHUP close the window through the event loop, once,
 // also when they come before the loop runs or while a message box is open; the
 // same signal twice ends the process at once.

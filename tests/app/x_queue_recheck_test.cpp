@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Before the event loop sleeps, it is sent round once more after passes that
 // did something, and never while it has nothing to do.
 #include "app/x_queue_recheck.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The lost wake that XQueueRecheck guards against, played out on Qt's GLib
 // event loop: a source made as Qt's X11 platform makes the one for the events
 // its reader thread queues (ready when the loop saw a wake), and the reader's

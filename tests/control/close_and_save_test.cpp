@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Closing the window and selecting a list entry, idle and during a run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // A start clicked while a stopped run unwinds waits for that run to return.
 // The actions that come after it in the same message passes reach the new run
 // at its first message pass, as they would have reached a run started at

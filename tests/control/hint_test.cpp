@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The hint: H chooses the peg to take from, or makes the move, of a way to
 // the solve button's goal.
 #include <gtest/gtest.h>

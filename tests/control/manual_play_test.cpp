@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Play by hand: presses on the board (a click at x, or a key for a peg)
 // choose the peg to take from and the peg to put on.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // What a user can do to the program, as data: a sequence of these is what the
 // model check runs, records, shrinks and prints as a test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Which moves a hint may make, for the model check: the solve run's next
 // move on its way; off it, with three pegs the one shortest way's next move,

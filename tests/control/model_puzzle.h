@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // An independent model of the program as a user sees it, for the model
 // check: the board, the counters, the labels' texts, the move list, the solve

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Random actions for the model check, picked with an eye on the program:
 // mostly small towers, runs acted on at random message passes, and every run

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The controller checked against an independent model of the puzzle: long
 // random sequences of every user action, also inside a run's message passes,
 // compared after each action. A failure is shrunk and printed as a test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The solve runs' moves, worked out again for the model check: the
 // three-peg solution by its closed form (no recursion), the four-peg one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The texts the program shows, written out again for the model check from
 // their definitions, over exact fractions: nothing here calls the program's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Which moves the solve runs make: the listed orders, the move counts, the
 // four-peg splits, the 18-disk rule and the start from a played board.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // A paused run ended by a stop: the time it spent paused is not the run's.
 #include <gtest/gtest.h>
 

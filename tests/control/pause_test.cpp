@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Pausing a solve run and stepping it one move at a time, through the
 // controller, with the recording host waiting as the window does.
 #include <gtest/gtest.h>

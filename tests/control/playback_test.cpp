@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // How the runs play and show their moves: the order of a run's steps, the
 // animation frames, the direct playback with its pauses and label cadence,
 // and the guards of PlayMove.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The reset button (and the first showing of the window): the tower, the
 // derived values, the list, the minimum-steps label; and during a run only a
 // stop.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Stopping a run from the handlers that run inside its message passes.
 #include <gtest/gtest.h>
 

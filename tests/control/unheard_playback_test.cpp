@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // A host that draws the direct playback from the table: which runs tell it
 // of each move and which do not, and what stays the same.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The rules core owns once: the move of a top disk, the tower, the run state
 // and where everything lies on the board.
 #include <gtest/gtest.h>

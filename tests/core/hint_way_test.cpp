@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The ways the hint follows: their lengths and moves, checked against a
 // breadth-first search and the Frame-Stewart numbers, and the positions they
 // accept.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Destroys an X window as another client would (no close request).
 // Usage: destroy_window WINDOW_ID
 #include <xcb/xcb.h>

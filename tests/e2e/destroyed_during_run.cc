@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // In a real X server: the window is destroyed by another X client while a
 // solve run is under way. The run must stop without finishing, its finish step
 // must run, and the event loop must end, as after a close during a run.

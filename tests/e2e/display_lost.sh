@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # The X server goes away under the running program: it prints one line naming
 # the display (in the program's language, nothing else) and ends with status 1.
 # Run inside scripts/with_xvfb.sh, whose server it ends. Cases:

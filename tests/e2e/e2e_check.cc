@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Looks at the program's window in a real X server: waits until the first
 // board is on the screen, then checks the client size and a few pixels.
 // Usage: e2e_check WINDOW_ID TIMEOUT_MS   (prints "first-board-ms N" on success)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Sourced by the end-to-end and bench scripts. find_window [PAUSE]: waits up to
 # 30 s for the program's window (titled «Ханойская башня», 1008 x 684), looking
 # every PAUSE seconds (default 0.05; 0 for a timing), and sets $wid to its id.

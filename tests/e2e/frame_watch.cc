@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Watches the desktop of a real X server from before the program's window
 // exists, and reports where the window's outer frame (the window manager's
 // frame, or the window itself when nothing frames it) was at the moment it was

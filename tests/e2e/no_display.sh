@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Starts the program where no windowing platform can start and checks that it
 # prints one line naming the display and ends with status 1 (no abort).
 # Usage: no_display.sh HANOI

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // In a real X server with no clipboard owner: pastes into the main window's
 // memo and edit fields (Ctrl+V, Shift+Insert, middle click) change nothing and
 // the program lives on; a paste of text still goes in.

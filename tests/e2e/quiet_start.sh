@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # The program starts silently in any locale: from its start to a close by
 # SIGTERM it prints nothing, on standard error or standard output, and ends
 # with status 0. Locales: none set at all, C, an 8-bit Cyrillic one and a UTF-8

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # In an X server (see scripts/with_xvfb.sh): starts the program and checks its
 # window on the real screen: the client size, its place from the moment it is
 # mapped, the first board; with a manager that never answers the frame

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // On a real X server, the window's letter keys in the Russian layout: the
 // keys that carry P, N and Z give Cyrillic letters there, and the window
 // knows them by their X key codes. The events are those X delivers for the

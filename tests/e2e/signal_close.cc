@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The program, started as main starts it, in a real X server, receives a
 // termination signal in a given situation. It must close as by the user: a
 // run stops and its finish step runs, an open message box is dismissed, a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # In an X server (see with_xvfb.sh): SIGTERM, SIGINT and SIGHUP close the
 # program as its close box does, with status 0. First the installed program
 # itself, idle; then, for each signal, the situations of signal_close (before

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # In an X server (see scripts/with_xvfb.sh): starts the program, destroys its window
 # from another client and checks that the program ends with status 0.
 # Usage: window_destroyed.sh HANOI DESTROY_WINDOW

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Sourced by the end-to-end scripts and the monkey. start_openbox LOG: starts
 # the openbox window manager in the current X server, waits until it has taken
 # the screen (up to 60 s: a loaded machine starts it slowly) and sets $wm_pid.

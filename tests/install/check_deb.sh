@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Builds the Debian package into a temporary folder and checks its control
 # fields and that it holds exactly the installable files.
 # Usage: check_deb.sh BUILD_DIR APP_ID VERSION

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Installs the build into a temporary prefix and checks what a desktop reads:
 # the program, the menu entry and the AppStream file (with their validators)
 # and the icon sizes. Usage: check_install.sh BUILD_DIR APP_ID

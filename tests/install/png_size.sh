@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # png_size FILE: prints "WIDTHxHEIGHT" from a PNG's header, or fails if the
 # file is not a PNG. Sourced by the install checks.
 png_size() {

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # In an X server (see scripts/with_xvfb.sh): starts openbox, then the monkey
 # against PROGRAM with the remaining arguments (see monkey.py).
 # Usage: in_x.sh PROGRAM [--seed S] [--events N] [--minutes M] [--burst K]

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 """Random input for the real program: seeded mouse and key events through XTest.
 
 Runs inside an X server with a window manager (see in_x.sh). Starts the

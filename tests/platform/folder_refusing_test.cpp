@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Saving where the folder takes no new file but the file itself may be
 // written (a shared folder, a file made for this user): the file is emptied
 // and written over, never through a link, never waiting; a folder that allows

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The list from the window's own example and its bytes in the character sets
 // the tests use, worked out from the code tables.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The bytes of the move-list file in the user's character set.
 #include "platform/codeset.h"
 #include "platform/move_list_file.h"

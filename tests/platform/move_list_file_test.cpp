@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Writing the move-list file: the bytes in place, the old file whole on any
 // failure, the message naming the file and the reason, and never a wait.
 #include "platform/move_list_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Saving on every selection: a save finds the list and the file as the last
 // save left them and writes nothing; any change, by the program or by anyone
 // else, is written.

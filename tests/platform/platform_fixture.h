@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // What the platform tests share: a fresh folder per test, reading and writing
 // whole files, and scopes that switch the working folder, the umask and (from

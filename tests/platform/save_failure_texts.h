@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The error box's texts of a failed save, written out here as the user reads
 // them, so the tests do not take them from the code they check.

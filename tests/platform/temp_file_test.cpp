@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // No litter: a save leaves no temporary file behind, and clears away those of
 // saves that were killed, but never a file another save is still writing, nor
 // anything that is not exactly such a file.

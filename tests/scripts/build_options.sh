@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Checks that no cached CMake option can leak from one script's build into
 # another's: scripts/build.sh gives every build folder every cache option the
 # tree declares (and the build type), no other script configures or builds

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # The controls' object names are written once in the code: SettingsColumn's
 # name table, and setObjectName where the window, its root panel, the board
 # and the column itself are built. README's table of the window's controls

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Fails when a C++ file of the tree is not as clang-format leaves it under the
 # tree's .clang-format. The tree is formatted by clang-format 14 (Debian 12);
 # later majors break a few lines differently (braced initializers of a struct

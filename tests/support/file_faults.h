@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Faults a saved file can meet: a lock held by another process, a pipe nobody
 // reads, a file-size limit. Each undoes itself when it goes. Paths are the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // What the leak check of a test binary is told to pass over (read by
 // LeakSanitizer in the sanitizer build, unused otherwise); every test binary
 // has it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Runs part of a test in a child process as a user whom permission bits bind:
 // this user, or nobody (65534) when the tests run as root, as they do in CI,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The least number of moves from every position to the goal, by a
 // breadth-first search of the tests' own, for checking the hint's ways.

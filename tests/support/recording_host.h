@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The window stand-in of the tests: it gives the settings a test sets,
 // records what the controller and a run show (labels, captions, frames,

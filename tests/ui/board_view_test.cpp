@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The board view's deferred direct playback: whenever it is flushed, the
 // screen shows exactly what drawing every move in turn would have shown.
 #include "ui/board_view.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The move list box on its own: what it shows, how the user moves the
 // selection, and when it reports a selection.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The window with two entries in its move list, selected by a user to save
 // it to "xxx.xxx": what the list-saving tests share.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Value labels as a screen reader reads them: by their own text, empty while
 // empty, labelled by their caption, which labels them in turn.
 #include "ui/value_label.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The real window as a screen reader sees it: the move list's entries and
 // selection, the board's description after a move by hand, a reset and a
 // stopped run, and the value labels read as their values, labelled by their captions.

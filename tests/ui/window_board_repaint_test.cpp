@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // What the board shows: animation frames are whole pictures shown at once, and
 // a repaint the platform asks for redraws the board from the state, in a run too.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Enter and the keypad's Enter on the real window: they press «Сброс» and
 // «Решение» when the button has the focus, as Space does, and nothing else.
 // Controls are found by their names and driven by real key and mouse events.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Which user action runs which handler, through real widget events.
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // A key held down in the longest move list: every step selects an entry and
 // so saves the list, but the steps after the first find the file as that save
 // left it and write nothing, so the window keeps up with the key.

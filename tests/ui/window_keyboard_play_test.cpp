@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Play by keyboard on the real window: the board takes the focus by Tab, and
 // the keys 1-4 press on pegs A-D with the rules of a click.
 #include <QAccessible>

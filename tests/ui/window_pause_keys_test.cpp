@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The window's own keys, pressed as a user presses them: P and Pause pause a
 // solve run and resume it, N steps it, F1 shows the keys; the text fields
 // keep their keys; a screen reader hears what happened.

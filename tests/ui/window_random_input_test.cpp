@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // A few thousand random events on the real window, runs included: afterwards
 // the puzzle must still be consistent. The seed is printed; HANOI_INPUT_SEED
 // replays one.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Selecting a list entry when "xxx.xxx" cannot be saved safely: the error box
 // at once, the old file whole, nothing written anywhere else.
 #include <QFile>

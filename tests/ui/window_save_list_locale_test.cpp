@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Selecting an entry of the move list under a locale of another character
 // set: the file is written in that set.
 #include "save_list_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Selecting an entry of the move list writes the list to "xxx.xxx".
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Solve runs in the real window: start, finish, and every stop action made
 // through real widget events that the run's own message processing delivers.
 #include <QCheckBox>

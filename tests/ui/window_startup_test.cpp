@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The window as it opens: geometry, captions, defaults, the first board, and
 // its bitmaps from the first activation to a close.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Text typed into the disk field, read at the next reset: a whole decimal
 // number within 3..36 is the value, leading zeros and all; anything else
 // leaves the previous value and stays in the field as typed. Typed with real
