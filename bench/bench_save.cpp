@@ -3,8 +3,8 @@
 // Holding a key down in the move list of a listed 18-disk run: 300
 // selections of its 262,143 entries, each one a save of the list. Time per
 // selection and bytes written (and read back to compare), with the saver
-// (which writes only what changed) and as every selection used to save (the
-// whole list each time).
+// (which writes only what changed) and, for comparison, the plain way: the
+// whole list written at every selection.
 //
 // The files go to a fresh folder in the working directory, so run it from a
 // folder on the disk whose speed is of interest (the build folder by default).
@@ -70,7 +70,7 @@ void report(benchmark::State& state, std::uint64_t writes, std::uint64_t bytesWr
   state.counters["entries"] = static_cast<double>(listedRun().size());
 }
 
-// As every selection used to save: the list's texts, encoded, written, synced, renamed.
+// The plain way, at every selection: the list's texts, encoded, written, synced, renamed.
 void BM_SelectionsWritingEveryTime(benchmark::State& state) {
   const MoveList& list = listedRun();
   BenchFolder folder;

@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-# screenshot.sh [OUT.png]: builds the program (in build/, as ./run does), starts
-# it in a private Xvfb server and saves its window, as it first shows, to
-# OUT.png (default docs/screenshot.png, the picture in the README).
+# screenshot.sh [--solving] [OUT.png]: builds the program (in build/, as ./run
+# does), starts it in a private Xvfb server and saves its window to OUT.png:
+#   without --solving, as it first shows (default docs/screenshot.png);
+#   with --solving, a solve in progress, paused after 11 moves of six disks,
+#   with the move list (default docs/solving.png; scripts/solve_picture.py
+#   makes the moves). Both are pictures of the README.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(realpath -m "${1:-$root/docs/screenshot.png}")
+solving=
+if [ "${1:-}" = --solving ]; then solving=1; shift; fi
+default=$root/docs/screenshot.png
+[ -n "$solving" ] && default=$root/docs/solving.png
+out=$(realpath -m "${1:-$default}")
 if [ -z "${HANOI_PRIVATE_X:-}" ]; then
   "$root/scripts/deps.sh"
   "$root/scripts/build.sh" build hanoi e2e_check >/dev/null
   mkdir -p "$(dirname "$out")"
-  exec "$root/scripts/with_xvfb.sh" "$0" "$out"
+  exec "$root/scripts/with_xvfb.sh" "$0" ${solving:+--solving} "$out"
 fi
 # In the private server: start the program, find its window, wait for the
-# first board and keep the picture.
+# first board, make the moves if asked and keep the picture.
 . "$root/tests/e2e/find_window.sh"
 (cd "$XDG_RUNTIME_DIR" && exec "$root/build/src/app/hanoi") 2>"$XDG_RUNTIME_DIR/app.log" &
 app_pid=$!
 stop_app() { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
 trap stop_app EXIT
 find_window || { echo "the window did not appear"; cat "$XDG_RUNTIME_DIR/app.log"; exit 1; }
-E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+if [ -z "$solving" ]; then
+  E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+else
+  "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+  "$root/scripts/solve_picture.py" "$wid"
+  E2E_AS_IS=1 E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+fi
 echo "$out"

@@ -18,7 +18,7 @@ unsigned DiskColor(int disk, int colorStep);
 // created all white when the window is first activated, and BackBuffer's
 // canvas, whose pen, brush and font persist between drawings. BackBuffer,
 // DrawFrame, DiskColor and EraserStrip3/4 keep the program's own names; the
-// painter's other members are named as the rest of the code (README, "Names").
+// painter's other members are named as the rest of the code (docs/DEVELOPING.md, "Names").
 class BoardPainter {
  public:
   // textColor: the system's window-text colour, which the peg letters take.

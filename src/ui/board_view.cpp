@@ -19,20 +19,6 @@ BoardView::BoardView(QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
 }
 
-int pegForKey(const QKeyEvent& event, bool xKeyCodes) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
-  const int key = event.key();
-  if (key >= Qt::Key_1 && key <= Qt::Key_4) return key - Qt::Key_1 + 1;
-  // Layouts whose digit row gives other characters unshifted (French, say):
-  // the X key codes of the keys marked 1-4.
-  constexpr quint32 kXKeyCodeOf1 = 10;
-  if (xKeyCodes && !(event.modifiers() & Qt::KeypadModifier)) {
-    const quint32 code = event.nativeScanCode();
-    if (code >= kXKeyCodeOf1 && code < kXKeyCodeOf1 + 4) return static_cast<int>(code - kXKeyCodeOf1) + 1;
-  }
-  return 0;
-}
-
 namespace {
 QRect areaOf(const Box& b) {
   return QRect(QPoint(static_cast<int>(b.x1), static_cast<int>(b.y1)),

@@ -15,11 +15,6 @@
 
 namespace hanoi {
 
-// The peg a key stands for: the digits 1-4 of the main block or the keypad,
-// in any keyboard layout; 0 for any other key. xKeyCodes: the event's native
-// scan code is an X key code (the xcb platform).
-int pegForKey(const QKeyEvent& event, bool xKeyCodes);
-
 // The board area. It keeps the picture it shows in an image of its own (the
 // on-screen canvas): full repaints and animation frames are copied into it,
 // and the direct playback draws on it. Its paint event shows that image.

@@ -4,32 +4,47 @@
 
 #include <QMessageBox>
 
+#include "ui/window_keys.h"
+
 namespace hanoi {
 
 namespace {
-const char* const kKeysText =
-    "P или Pause — пауза решения и продолжение (Pause — также в полях ввода и в подсказке)\n"
-    "N — во время паузы: ещё один ход решения\n"
-    "Ctrl+Z — взять назад последний ход рукой\n"
-    "Ctrl+Y или Ctrl+Shift+Z — сделать взятый назад ход снова\n"
-    "H — подсказка: следующий ход к цели (нажимайте снова и снова)\n"
-    "1–4 на доске (также на цифровой клавиатуре) — прутки A–D: сначала откуда, потом куда\n"
-    "Tab, Shift+Tab — к следующему или предыдущему элементу окна\n"
-    "Пробел, Enter — нажать кнопку или поставить флажок\n"
-    "Вверх, Вниз в полях дисков и задержки — изменить число\n"
-    "Вверх, Вниз, Page Up, Page Down, Home, End, буквы и цифры в списке ходов — выбрать ход "
-    "(список записывается в xxx.xxx)\n"
-    "F1 — эта справка\n"
-    "Alt+F4 — закрыть окно\n"
-    "\n"
-    "Буквы действуют и в русской раскладке; пока курсор в поле дисков, поле задержки или "
-    "подсказке, клавиши остаются этим полям.";
+
+QString cell(const char* utf8) { return QString::fromUtf8(utf8).toHtmlEscaped(); }
+
+// The keys of a line: a line may break between two keys, never inside one
+// («Page Up», «Ctrl+Shift+Z»).
+QString keysCell(const char* utf8) {
+  QStringList keys = QString::fromUtf8(utf8).split(QStringLiteral(", "));
+  for (QString& k : keys) k = k.toHtmlEscaped().replace(u' ', QChar::Nbsp);
+  return keys.join(QStringLiteral(", "));
+}
+
+// Two columns, a heading row before each group, each action beside its keys.
+QString keysTable() {
+  QString html = QStringLiteral("<table width=\"560\" cellspacing=\"0\" cellpadding=\"2\">");
+  bool first = true;
+  KeyGroup group{};
+  for (const KeyRow& row : keyTable()) {
+    if (first || row.group != group) {
+      html += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b></td></tr>").arg(cell(keyGroupHeading(row.group)));
+      group = row.group;
+      first = false;
+    }
+    html += QStringLiteral("<tr><td width=\"35%\">%1</td><td>%2</td></tr>").arg(keysCell(row.keys), cell(row.action));
+  }
+  html += QStringLiteral("</table><p>%1</p>")
+              .arg(cell("Буквы действуют и в русской раскладке. Пока курсор в поле дисков, поле задержки или в "
+                        "памятке, клавиши остаются им, кроме Pause и F1."));
+  return html;
+}
+
 }  // namespace
 
 void showKeysHelp(QWidget* parent) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Клавиши"), QString::fromUtf8(kKeysText), QMessageBox::Ok,
-                  parent);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Клавиши"), keysTable(), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("keysHelp"));
+  box.setTextFormat(Qt::RichText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();

@@ -77,9 +77,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
-  const WindowKey key = windowKeyFor(event, nativeCodesAreXKeyCodes());
+  const WindowKey key =
+      windowKeyFor(event, nativeCodesAreXKeyCodes(), column_->isTextField(QApplication::focusWidget()));
   if (key == WindowKey::None) return false;
-  if (column_->isTextField(QApplication::focusWidget()) && !worksInTextFields(event)) return false;
   if (event.isAutoRepeat()) return true;  // a held key is one press
   Controller<WindowHost>& c = *controller_;
   switch (key) {

@@ -51,7 +51,7 @@ class MainWindow final : public QWidget {
   }
   void pegKeyPressed(int peg);
   // The window's own keys (see windowKeyFor), wherever the focus is in the
-  // window but in a text field. True when the key was one of them.
+  // window; a text field keeps those it types. True when the key was one of them.
   bool windowKeyPressed(const QKeyEvent& event);
   void activate();  // the first showing: bitmaps, first reset
 

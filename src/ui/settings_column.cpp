@@ -156,7 +156,7 @@ void SettingsColumn::build(const MoveList& list) {
                       resetButton_, diskCountEdit_, delayEdit_,    hintMemo_,       moveListBox_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  // Each control's original short name, given here only; README's table of
+  // Each control's short name, given here only; docs/DEVELOPING.md's table of
   // the controls follows this one (the control_names test compares them).
   const std::pair<QWidget*, const char*> names[] = {
       {settingsPanel_, "Panel2"}, {stepsLabel_, "p2L5"},       {diskCountCaption_, "L1"}, {listPanel_, "Panel3"},

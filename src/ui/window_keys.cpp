@@ -3,6 +3,7 @@
 #include "ui/window_keys.h"
 
 #include <QGuiApplication>
+#include <array>
 
 namespace hanoi {
 
@@ -12,57 +13,123 @@ bool nativeCodesAreXKeyCodes() {
 }
 
 namespace {
-// The Latin letter a key carries on a PC keyboard, by its X key code (the
-// Linux input code plus 8): for layouts whose letters are not Latin.
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+// X key codes are the Linux input codes plus 8: those of the keys that carry
+// the letters, for layouts whose letters are not Latin, and of the digit row's
+// 1-4, for layouts whose digit row gives other characters unshifted (French).
+const std::array kPegPresses{KeyPress{Qt::Key_1, kNone, 10, false}, KeyPress{Qt::Key_2, kNone, 11, false},
+                             KeyPress{Qt::Key_3, kNone, 12, false}, KeyPress{Qt::Key_4, kNone, 13, false}};
+const std::array kTakeBackPresses{KeyPress{Qt::Key_Z, kCtrl, 52, false}};
+const std::array kRedoPresses{KeyPress{Qt::Key_Y, kCtrl, 29, false}, KeyPress{Qt::Key_Z, kCtrlShift, 52, false}};
+// The Pause key types nothing: a text field leaves it to the window.
+const std::array kPausePresses{KeyPress{Qt::Key_P, kNone, 33, false}, KeyPress{Qt::Key_Pause, kNone, 0, true}};
+const std::array kStepPresses{KeyPress{Qt::Key_N, kNone, 57, false}};
+const std::array kHintPresses{KeyPress{Qt::Key_H, kNone, 43, false}};
+// No field uses F1, and help opens wherever the focus is.
+const std::array kHelpPresses{KeyPress{Qt::Key_F1, kNone, 0, true}};
+
+using G = KeyGroup;
+using W = WindowKey;
+const std::array kTable{
+    KeyRow{G::Playing, "1, 2, 3, 4",
+           "на доске (Tab): прутки A–D, как щелчок по ним: сначала откуда взять диск, потом куда положить; "
+           "также на цифровой клавиатуре",
+           W::None, true, kPegPresses},
+    KeyRow{G::Playing, "Ctrl+Z", "взять назад последний ход, сделанный рукой", W::TakeBack, false, kTakeBackPresses},
+    KeyRow{G::Playing, "Ctrl+Y, Ctrl+Shift+Z", "сделать взятый назад ход снова", W::Redo, false, kRedoPresses},
+    KeyRow{G::Solution, "P, Pause", "пауза решения и продолжение", W::Pause, false, kPausePresses},
+    KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", W::Step, false, kStepPresses},
+    KeyRow{G::LearningAids, "H",
+           "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", W::Hint,
+           false, kHintPresses},
+    KeyRow{G::MoveList,
+           "Вверх, Вниз, Page Up, Page Down, Home, End",
+           "выбрать ход; список ходов записывается в файл xxx.xxx",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::MoveList, "цифры", "выбрать ход, номер которого начинается с них", W::None, false, {}},
+    KeyRow{G::Window, "Tab, Shift+Tab", "к следующему или предыдущему элементу окна", W::None, false, {}},
+    KeyRow{G::Window, "Пробел", "нажать кнопку, поставить или снять флажок", W::None, false, {}},
+    KeyRow{G::Window, "Enter", "нажать кнопку «Решение» или «Сброс» (флажок не меняет)", W::None, false, {}},
+    KeyRow{G::Window, "Вверх, Вниз", "в полях дисков и задержки: изменить число, как стрелки поля", W::None, false, {}},
+    KeyRow{G::Window, "Влево, Вправо", "на «3» или «4»: выбрать число прутков", W::None, false, {}},
+    KeyRow{G::Window, "F1", "эта таблица клавиш; Escape или Enter закрывает её", W::Help, false, kHelpPresses},
+    KeyRow{G::Window, "Alt+F4", "закрыть окно (решение сначала останавливается)", W::None, false, {}},
+};
+
+bool isLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+
+// The Latin letter a key carries on a PC keyboard, by its X key code.
 int latinLetterOfXKeyCode(quint32 code) {
-  switch (code) {
-    case 33:
-      return Qt::Key_P;
-    case 57:
-      return Qt::Key_N;
-    case 52:
-      return Qt::Key_Z;
-    case 29:
-      return Qt::Key_Y;
-    case 43:
-      return Qt::Key_H;
-    default:
-      return 0;
-  }
+  for (const KeyRow& row : kTable)
+    for (const KeyPress& p : row.presses)
+      if (p.xKeyCode == code && isLatinLetter(p.key)) return p.key;
+  return 0;
 }
 
 int latinLetter(const QKeyEvent& e, bool xKeyCodes) {
   const int key = e.key();
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+  if (isLatinLetter(key)) return key;
   // Only keys whose letter is not Latin are known by their place: a Latin
   // layout that moves the letters (Dvorak, AZERTY) keeps its own letters.
   if (xKeyCodes && key > 0x7f && key < Qt::Key_Escape) return latinLetterOfXKeyCode(e.nativeScanCode());
   return 0;
 }
+
+bool pressed(const KeyPress& p, const QKeyEvent& event, bool xKeyCodes) {
+  Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+  if (!isLatinLetter(p.key)) return event.key() == p.key && mods == p.mods;
+  if (!(p.mods & Qt::ControlModifier)) mods &= ~Qt::ShiftModifier;
+  return mods == p.mods && latinLetter(event, xKeyCodes) == p.key;
+}
+
 }  // namespace
 
-WindowKey windowKeyFor(const QKeyEvent& event, bool xKeyCodes) {
-  const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-  if (mods & (Qt::AltModifier | Qt::MetaModifier)) return WindowKey::None;
-  if (event.key() == Qt::Key_Pause) return mods == Qt::NoModifier ? WindowKey::Pause : WindowKey::None;
-  if (event.key() == Qt::Key_F1) return mods == Qt::NoModifier ? WindowKey::Help : WindowKey::None;
-  const int letter = latinLetter(event, xKeyCodes);
-  if (mods & Qt::ControlModifier) {
-    const bool shift = mods & Qt::ShiftModifier;
-    if (letter == Qt::Key_Z) return shift ? WindowKey::Redo : WindowKey::TakeBack;
-    if (letter == Qt::Key_Y && !shift) return WindowKey::Redo;
-    return WindowKey::None;
+const char* keyGroupHeading(KeyGroup group) {
+  switch (group) {
+    case KeyGroup::Playing:
+      return "Игра";
+    case KeyGroup::Solution:
+      return "Решение";
+    case KeyGroup::LearningAids:
+      return "Подсказка";
+    case KeyGroup::MoveList:
+      return "Список ходов";
+    case KeyGroup::Window:
+      return "Окно";
   }
-  switch (letter) {
-    case Qt::Key_P:
-      return WindowKey::Pause;
-    case Qt::Key_N:
-      return WindowKey::Step;
-    case Qt::Key_H:
-      return WindowKey::Hint;
-    default:
-      return WindowKey::None;
+  return "";
+}
+
+std::span<const KeyRow> keyTable() { return kTable; }
+
+WindowKey windowKeyFor(const QKeyEvent& event, bool xKeyCodes, bool inTextField) {
+  if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return WindowKey::None;
+  for (const KeyRow& row : kTable) {
+    if (row.windowKey == WindowKey::None) continue;
+    for (const KeyPress& p : row.presses)
+      if ((p.inTextFields || !inTextField) && pressed(p, event, xKeyCodes)) return row.windowKey;
   }
+  return WindowKey::None;
+}
+
+int pegForKey(const QKeyEvent& event, bool xKeyCodes) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const bool byPlace = xKeyCodes && !(event.modifiers() & Qt::KeypadModifier);
+  for (const KeyRow& row : kTable) {
+    if (!row.pegKeys) continue;
+    // The key first; by its place only a key that is none of them.
+    for (std::size_t i = 0; i < row.presses.size(); ++i)
+      if (event.key() == row.presses[i].key) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; byPlace && i < row.presses.size(); ++i)
+      if (event.nativeScanCode() == row.presses[i].xKeyCode) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 }  // namespace hanoi

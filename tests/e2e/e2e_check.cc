@@ -3,6 +3,7 @@
 // Looks at the program's window in a real X server: waits until the first
 // board is on the screen, then checks the client size and a few pixels.
 // Usage: e2e_check WINDOW_ID TIMEOUT_MS   (prints "first-board-ms N" on success)
+// With E2E_AS_IS=1 it checks the size alone: for a picture of a board in play.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     failed = nullptr;
     if (img.size() != QSize(1008, 684)) {
       failed = &kProbes[0];
-    } else {
+    } else if (qEnvironmentVariableIsEmpty("E2E_AS_IS")) {
       for (const Probe& p : kProbes)
         if ((img.pixel(p.x, p.y) & 0xFFFFFF) != p.rgb) failed = &p;
     }

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Builds the Debian package into a temporary folder and checks its control
-# fields and that it holds exactly the installable files.
+# fields, that it holds exactly the installable files, and its copyright file
+# (GPL-3+, in Debian's machine-readable form).
 # Usage: check_deb.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$(realpath "$1"); id=$2; version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/copyright_check.sh"
 
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack"; }
 debs=("$out"/*.deb)
@@ -29,11 +31,14 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
   [[ "$names" == *" $lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 
-# Exactly the program, its menu entry, its AppStream file and its icons: no tests, no tools.
+# Exactly the program, its menu entry, its AppStream file, its icons and its
+# copyright file: no tests, no tools.
 want=$(printf '%s\n' ./usr/bin/hanoi "./usr/share/applications/$id.desktop" \
-  "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/hanoi/copyright \
   ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/"$id.png" | sort)
 got=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$got" = "$want" ] || fail "package files differ:$(diff <(echo "$want") <(echo "$got") | sed 's/^/  /')"
+dpkg-deb -x "$deb" "$out/root"
+problem=$(copyright_check "$out/root/usr/share/doc/hanoi/copyright") || fail "$problem"
 echo "package ok: $(basename "$deb")"
 echo "Depends: $depends"

@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Installs the build into a temporary prefix and checks what a desktop reads:
 # the program, the menu entry and the AppStream file (with their validators)
-# and the icon sizes. Usage: check_install.sh BUILD_DIR APP_ID
+# and the icon sizes; and the licence, GPL-3.0-or-later, as AppStream and the
+# copyright file name it. Usage: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1; id=$2
 . "$(dirname "$0")/png_size.sh"
+. "$(dirname "$0")/copyright_check.sh"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -62,6 +64,10 @@ for tag in summary p; do
   grep -q "<$tag>" "$metainfo" || fail "no English <$tag>"
   grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "no Russian <$tag>"
 done
+
+licence=$(sed -n 's:^ *<project_license>\(.*\)</project_license> *$:\1:p' "$metainfo")
+[ "$licence" = GPL-3.0-or-later ] || fail "AppStream project_license is '$licence', not GPL-3.0-or-later"
+problem=$(copyright_check "$prefix/share/doc/hanoi/copyright") || fail "$problem"
 
 for size in 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

@@ -8,6 +8,7 @@
 
 #include "accessibility_recorder.h"
 #include "gui_fixture.h"
+#include "ui/window_keys.h"
 
 namespace hanoi::test {
 namespace {

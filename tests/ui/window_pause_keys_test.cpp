@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The window's own keys, pressed as a user presses them: P and Pause pause a
-// solve run and resume it, N steps it, F1 shows the keys; the text fields
-// keep their keys; a screen reader hears what happened.
+// solve run and resume it, N steps it; the text fields keep their keys; a
+// screen reader hears what happened. (F1: window_keys_help_test.cpp.)
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -207,43 +206,6 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   int alerts = 0;
   for (const auto& e : recorder.about(announcer)) alerts += e.type == QAccessible::Alert;
   EXPECT_EQ(alerts, 3);
-}
-
-// F1 shows «Клавиши», closed by Escape or Enter; in a text field F1 is the field's.
-TEST_F(PauseKeys, F1ShowsTheKeys) {
-  activate();
-  for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
-    QString title, text;
-    bool shown = false;
-    QTimer::singleShot(0, &w(), [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      shown = true;
-      title = box->windowTitle();
-      text = box->text();
-      QTest::keyClick(box, close);
-    });
-    press(Qt::Key_F1);
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(title, QStringLiteral("Клавиши"));
-    for (const char* k : {"P или Pause", "N ", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "H ", "F1", "1–4", "Tab",
-                          "Пробел, Enter", "Page Up", "Home", "End", "Alt+F4"})
-      EXPECT_TRUE(text.contains(QString::fromUtf8(k))) << k;
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  }
-  activate();
-  delayEdit()->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), delayEdit());
-  bool boxShown = false;
-  QTimer::singleShot(0, &w(), [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      boxShown = true;
-      box->close();
-    }
-  });
-  press(Qt::Key_F1);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(boxShown);
 }
 
 TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
