@@ -118,9 +118,16 @@ class Controller {
   // (never per move); only a change reaches the host.
   void showCalls() {
     if (!callsWindowOpen_) return;
-    CallsText text = s_.run.onStack() && runContext_ ? callsTextAt(s_.metrics.layout().pegs, runContext_->RunDiskCount,
-                                                                   static_cast<std::uint64_t>(s_.game.MoveCount))
-                                                     : callsTextOf(s_.game, s_.metrics.FourPegs);
+    const bool running = s_.run.onStack() && runContext_;
+    // A fast run is followed now and then: nobody reads the calls faster.
+    if (running && !s_.run.paused() && !runContext_->Animate && runContext_->DelayFactor == 0) {
+      const std::uint64_t now = host_.tickCount();
+      if (now - callsShownAt_ < static_cast<std::uint64_t>(kCallsEveryMs)) return;
+      callsShownAt_ = now;
+    }
+    CallsText text = running ? callsTextAt(s_.metrics.layout().pegs, runContext_->RunDiskCount,
+                                           static_cast<std::uint64_t>(s_.game.MoveCount))
+                             : callsTextOf(s_.game, s_.metrics.FourPegs);
     if (text == shownCalls_) return;
     shownCalls_ = std::move(text);
     host_.showCalls(shownCalls_);
@@ -180,7 +187,8 @@ class Controller {
   std::vector<std::function<void()>> heldForStart_;
   SolveContext* runContext_ = nullptr;  // the settings and timers of the run on the stack
   bool callsWindowOpen_ = false;
-  CallsText shownCalls_;  // what the calls window was last handed
+  CallsText shownCalls_;            // what the calls window was last handed
+  std::uint64_t callsShownAt_ = 0;  // when, in a fast run
 };
 
 template <class Host>

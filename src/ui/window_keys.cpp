@@ -26,6 +26,8 @@ int latinLetterOfXKeyCode(quint32 code) {
       return Qt::Key_Y;
     case 43:
       return Qt::Key_H;
+    case 27:
+      return Qt::Key_R;
     default:
       return 0;
   }
@@ -60,6 +62,8 @@ WindowKey windowKeyFor(const QKeyEvent& event, bool xKeyCodes) {
       return WindowKey::Step;
     case Qt::Key_H:
       return WindowKey::Hint;
+    case Qt::Key_R:
+      return WindowKey::Calls;
     default:
       return WindowKey::None;
   }

@@ -19,6 +19,7 @@ enum class WindowKey {
   Redo,      // Ctrl+Y, Ctrl+Shift+Z
   Hint,      // H
   Help,      // F1
+  Calls,     // R: the calls window opened or closed
 };
 
 // The window key an event stands for. Letters count by the key that carries
