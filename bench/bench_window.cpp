@@ -29,6 +29,7 @@
 #include "core/game.h"
 #include "core/tower.h"
 #include "ui/accessibility.h"
+#include "ui/calls_window.h"
 #include "ui/main_window.h"
 #include "ui/move_list_box.h"
 
@@ -133,7 +134,10 @@ void BM_FastRun(benchmark::State& state) {
   const int disks = static_cast<int>(state.range(0));
   const bool list = state.range(1) != 0;
   const bool reader = state.range(2) != 0;
+  const bool calls = state.range(3) != 0;
   configure(disks, 0, list, false);
+  // The calls window open (R) or closed through the whole run.
+  if (calls != window()->callsWindow()->isVisible()) QTest::keyClick(window(), Qt::Key_R);
   ScreenReader screenReader(reader);
   std::int64_t moves = 0;
   double runCpu = 0;
@@ -158,20 +162,26 @@ void BM_FastRun(benchmark::State& state) {
   if (reader)
     state.counters["reader_events"] =
         static_cast<double>(ScreenReader::events) / static_cast<double>(state.iterations());
+  if (calls) QTest::keyClick(window(), Qt::Key_R);
 }
-// args: disks, list on, a screen reader listening (accessibility active)
+// args: disks, list on, a screen reader listening (accessibility active),
+// the calls window open
 BENCHMARK(BM_FastRun)
-    ->ArgNames({"disks", "list", "reader"})
-    ->Args({18, 0, 0})
-    ->Args({18, 1, 0})
-    ->Args({18, 1, 1})
-    ->Args({22, 0, 0})
+    ->ArgNames({"disks", "list", "reader", "calls"})
+    ->Args({18, 0, 0, 0})
+    ->Args({18, 1, 0, 0})
+    ->Args({18, 1, 1, 0})
+    ->Args({22, 0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_FastRun)
-    ->ArgNames({"disks", "list", "reader"})
-    ->Args({24, 0, 0})
-    ->Args({26, 0, 0})
+    ->ArgNames({"disks", "list", "reader", "calls"})
+    ->Args({24, 0, 0, 0})
+    ->Args({24, 0, 0, 1})
+    ->Args({25, 0, 0, 0})
+    ->Args({25, 0, 0, 1})
+    ->Args({26, 0, 0, 0})
+    ->Args({26, 0, 0, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -29,6 +29,8 @@ class QuietHost final : public ControlHost {
   // here; pump() stays empty to cost a run nothing.
   void callAtNextPass(std::function<void()>) override {}
   void releaseBitmaps() override {}
+  void setCallsWindowOpen(bool) override {}
+  void showCalls(const CallsText&) override {}
   MoveList& moveList() override { return lines; }
   void setLabel(StatLabel, const std::string&) override {}
   void repaint() override {}

@@ -19,7 +19,7 @@ esac
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" build-release benchmarks
 bin=$root/build-release/bench
-for b in bench_painter bench_solver bench_format bench_hint; do
+for b in bench_painter bench_solver bench_call_stack bench_format bench_hint; do
   QT_QPA_PLATFORM=offscreen "$bin/$b" "${flags[@]}"
 done
 "$root/scripts/with_xvfb.sh" "$bin/bench_window" "${flags[@]}"

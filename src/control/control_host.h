@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "control/calls_text.h"
 #include "solver/solver_host.h"
 
 namespace hanoi {
@@ -32,6 +33,9 @@ class ControlHost : public SolverHost {
   virtual void callAtNextPass(std::function<void()> call) = 0;
   // The drawing bitmaps go when the window closes with no run on the stack.
   virtual void releaseBitmaps() = 0;
+  // Shows or hides the calls window («Ход решения»), and what it shows.
+  virtual void setCallsWindowOpen(bool open) = 0;
+  virtual void showCalls(const CallsText& text) = 0;
 };
 
 }  // namespace hanoi

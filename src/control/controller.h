@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/calls_text.h"
 #include "control/control_host.h"
 #include "core/board_geometry.h"
 #include "core/hint.h"
@@ -100,6 +101,38 @@ class Controller {
   // An arrow step changed a spin button's position: as the reset button.
   void stepSpin() { reset(); }
 
+  // R: opens the window of the solution's calls («Ход решения»), or closes
+  // it; at any time, during a run too, paused or not.
+  void toggleCallsWindow() {
+    callsWindowOpen_ = !callsWindowOpen_;
+    host_.setCallsWindowOpen(callsWindowOpen_);
+    shownCalls_ = {};
+    showCalls();
+  }
+  // The calls window was closed by its own close box or Escape.
+  void callsWindowClosed() { callsWindowOpen_ = false; }
+  bool callsWindowOpen() const { return callsWindowOpen_; }
+  // Hands the open calls window where the solution stands: during a run at
+  // the run's move count, otherwise at the board's position. The window asks
+  // for it whenever it shows what an action or a run's moves left behind
+  // (never per move); only a change reaches the host.
+  void showCalls() {
+    if (!callsWindowOpen_) return;
+    const bool running = s_.run.onStack() && runContext_;
+    // A fast run is followed now and then: nobody reads the calls faster.
+    if (running && !s_.run.paused() && !runContext_->Animate && runContext_->DelayFactor == 0) {
+      const std::uint64_t now = host_.tickCount();
+      if (now - callsShownAt_ < static_cast<std::uint64_t>(kCallsEveryMs)) return;
+      callsShownAt_ = now;
+    }
+    CallsText text = running ? callsTextAt(s_.metrics.layout().pegs, runContext_->RunDiskCount,
+                                           static_cast<std::uint64_t>(s_.game.MoveCount))
+                             : callsTextOf(s_.game, s_.metrics.FourPegs);
+    if (text == shownCalls_) return;
+    shownCalls_ = std::move(text);
+    host_.showCalls(shownCalls_);
+  }
+
   // The user selected an entry of the move list (also during a run: the
   // entries written so far).
   void selectListEntry() { host_.saveMoveList(); }
@@ -153,6 +186,9 @@ class Controller {
   StartSettings deferredStart_;
   std::vector<std::function<void()>> heldForStart_;
   SolveContext* runContext_ = nullptr;  // the settings and timers of the run on the stack
+  bool callsWindowOpen_ = false;
+  CallsText shownCalls_;            // what the calls window was last handed
+  std::uint64_t callsShownAt_ = 0;  // when, in a fast run
 };
 
 template <class Host>

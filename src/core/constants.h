@@ -18,6 +18,7 @@ inline constexpr int kDefaultDelay = 2;
 inline constexpr int kPauseUnitMs = 20;        // pause per direct move = 20 ms x delay factor
 inline constexpr int kLabelEveryMoves = 1000;  // label cadence of a fast direct run
 inline constexpr int kListDiskLimit = 18;      // three-peg runs above this list nothing
+inline constexpr int kCallsEveryMs = 50;       // how often the calls window follows a fast run
 
 inline constexpr int kBaseOffset = 120;        // board bottom up to the base platform's top edge
 inline constexpr int kStartDiskHeight = 18;    // also the largest disk height

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/constants.h"
+#include "solver/call_stack.h"
 #include "solver/split_count.h"
 
 namespace hanoi {
@@ -17,10 +18,20 @@ namespace hanoi {
 // The generators derive from their sink, which they are built as: the
 // per-move calls are inline and reach the sink's state through `this` alone,
 // with no pointer between, which keeps a fast run as fast as a bare recursion.
+//
+// A sink may also follow the calls (the tests' recorder does) with
+//   void enter(const CallFrame& call); a call begins (procedure, disks, pegs, split)
+//   void stepTo(int step);             the innermost call goes on to its step 1..3
+//   void leave();                      the innermost call returns
+// The run's own playback has none of them, and its code is the same as if
+// these calls were not written.
 template <class Sink>
 class MoveGenerators : public Sink {
  public:
   using Sink::Sink;
+
+  // The whole tower of n disks from A to the goal: C with three pegs, D with four.
+  void MoveWholeTower(int pegs, int n);
 
   void MoveTower3(int from, int to, int via, int count);
   void MoveTower4(int a, int b, int c, int d, int n);
@@ -44,20 +55,81 @@ class MoveGenerators : public Sink {
   template <int N>
   [[gnu::always_inline]] void smallTower(int from, int to, int via) {
     if (this->stopped()) return;
+    follow(Procedure::MoveTower3, N, from, to, via, 0);
+    followStep(1);
     if constexpr (N > 1) smallTower<N - 1>(from, via, to);
+    followStep(2);
     this->move(from, to);
+    followStep(3);
     if constexpr (N > 1) smallTower<N - 1>(via, to, from);
+    followLeave();
     this->pump();
+  }
+
+  static constexpr bool kFollowsCalls = requires(Sink & s, const CallFrame& f) {
+    s.enter(f);
+    s.stepTo(1);
+    s.leave();
+  };
+  void follow(Procedure p, int disks, int from, int to, int via, int spare, int split = 0) {
+    if constexpr (kFollowsCalls) {
+      CallFrame f;
+      f.procedure = p;
+      f.disks = disks;
+      f.from = from;
+      f.to = to;
+      f.via = via;
+      f.spare = spare;
+      f.split = split;
+      Sink::enter(f);
+    }
+  }
+  void followStep(int step) {
+    if constexpr (kFollowsCalls) Sink::stepTo(step);
+  }
+  void followLeave() {
+    if constexpr (kFollowsCalls) Sink::leave();
   }
 };
 
 template <class Sink>
+void MoveGenerators<Sink>::MoveWholeTower(int pegs, int n) {
+  if (n < 1) return;
+  if (pegs == 3) {
+    MoveTower3(1, 3, 2, n);
+  } else if (n >= kMinDisks && n <= 5) {
+    MoveTowerSmall4(1, 4, 2, 3, n);
+  } else if (n < kMinDisks) {
+    // Towers this small never come from the disk-count setting; with four
+    // pegs the three-peg recursion is already minimal for them.
+    MoveTower3(1, 4, 2, n);
+  } else {
+    // The free pegs stand in this order on purpose: a single MoveTower4(1, 4,
+    // 2, 3, n) would make as many moves but list them differently.
+    const int k = SplitCount(n);
+    follow(Procedure::FourPegRun, n, 1, 4, 2, 3, k);
+    followStep(1);
+    MoveTower4(1, 2, 3, 4, k);
+    followStep(2);
+    MoveTower3(1, 4, 3, n - k);
+    followStep(3);
+    MoveTower4(2, 4, 1, 3, k);
+    followLeave();
+  }
+}
+
+template <class Sink>
 void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
   if (this->stopped()) return;
+  follow(Procedure::MoveTower3, count, from, to, via, 0);
   // The count - 1 disks above go aside and come back on top.
+  followStep(1);
   tower(from, via, to, count - 1);
+  followStep(2);
   this->move(from, to);
+  followStep(3);
   tower(via, to, from, count - 1);
+  followLeave();
   // No stop check before this: every call under way when a stop comes still
   // lets the window process its messages once more as it returns.
   this->pump();
@@ -66,42 +138,55 @@ void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
 template <class Sink>
 void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
   // No stop check of its own: its callees check.
-  if (n >= kMinDisks && n <= 5) {
-    MoveTowerSmall4(a, b, c, d, n);
-    return;
-  }
-  if (n < kMinDisks) {
-    if (n >= 1) MoveTower3(a, b, c, n);
+  if (n <= 5) {
+    // Handed on as it is: step 0 throughout.
+    follow(Procedure::MoveTower4, n, a, b, c, d);
+    if (n >= kMinDisks)
+      MoveTowerSmall4(a, b, c, d, n);
+    else if (n >= 1)
+      MoveTower3(a, b, c, n);
+    followLeave();
     return;
   }
   const int k = SplitCount(n);
+  follow(Procedure::MoveTower4, n, a, b, c, d, k);
+  followStep(1);
   MoveTower4(a, c, b, d, k);
+  followStep(2);
   MoveTower3(a, b, d, n - k);
+  followStep(3);
   MoveTower4(c, b, d, a, k);
+  followLeave();
 }
 
 template <class Sink>
 void MoveGenerators<Sink>::MoveTowerSmall4(int from, int to, int via, int spare, int n) {
   if (this->stopped()) return;
+  follow(Procedure::MoveTowerSmall4, n, from, to, via, spare);
   if (n < kMinDisks) {
     // Its own scheme needs three disks; fewer go the three-peg way.
     if (n >= 1) MoveTower3(from, to, via, n);
+    followLeave();
     return;
   }
+  followStep(1);
   if (n > 4) {
     MoveTowerSmall4(from, via, to, spare, n - 2);
   } else {
     MoveTower3(from, via, spare, n - 2);
   }
   // The two lowest of the n disks, by way of the spare peg.
+  followStep(2);
   MoveTower3(from, spare, to, 1);
   MoveTower3(from, to, spare, 1);
   MoveTower3(spare, to, from, 1);
+  followStep(3);
   if (n > 4) {
     MoveTowerSmall4(via, to, from, spare, n - 2);
   } else {
     MoveTower3(via, to, spare, n - 2);
   }
+  followLeave();
 }
 
 }  // namespace hanoi

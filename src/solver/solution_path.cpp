@@ -4,7 +4,9 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
+#include "core/disk_places.h"
 #include "core/min_moves.h"
 #include "core/move_list.h"
 #include "core/tower.h"
@@ -56,6 +58,68 @@ const RunPath* solutionPath(int n, bool fourPegs) {
   auto& path = paths[static_cast<std::size_t>(n)];
   if (!path) path = std::make_unique<const RunPath>(n, 4, solutionMoves(n, true));
   return path.get();
+}
+
+namespace {
+
+// The three-peg run's way: the widest disk still to place is either on the
+// call's `from` (the call has not made its middle move yet) or on its `to`
+// (it has, with the 2^(c-1) moves up to it); on `via` it is off the way.
+std::optional<std::uint64_t> threePegMovesMade(const DiskPlaces& d) {
+  std::uint64_t made = 0;
+  int from = 1, to = 3, via = 2;
+  for (int disk = 1; disk <= d.disks; ++disk) {
+    const int p = d.peg[static_cast<std::size_t>(disk)];
+    const int below = d.disks - disk;  // the disks above it, which its call moves too
+    if (p == from) {
+      std::swap(to, via);
+    } else if (p == to) {
+      made += std::uint64_t{1} << below;
+      std::swap(from, via);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return made;
+}
+
+using PositionIndex = std::unordered_map<PlacesKey, std::uint64_t, PlacesKeyHash>;
+
+// Each position of the four-peg run of n disks with the moves that lead to it.
+const PositionIndex& fourPegPositions(int n) {
+  static std::array<std::unique_ptr<const PositionIndex>, kMaxDisks + 1> indexes;
+  auto& index = indexes[static_cast<std::size_t>(n)];
+  if (index) return *index;
+  auto made = std::make_unique<PositionIndex>();
+  DiskPlaces d;
+  d.disks = n;
+  for (int k = 1; k <= n; ++k) d.peg[static_cast<std::size_t>(k)] = 1;
+  std::uint64_t moves = 0;
+  made->emplace(keyOf(d), moves);
+  for (const PegMove& m : solutionMoves(n, true)) {
+    // The narrowest disk on `from` is the one that moves.
+    for (int k = n; k >= 1; --k) {
+      if (d.peg[static_cast<std::size_t>(k)] != m.from) continue;
+      d.peg[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(m.to);
+      break;
+    }
+    made->emplace(keyOf(d), ++moves);
+  }
+  index = std::move(made);
+  return *index;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> movesOnSolution(const Game& g, bool fourPegs) {
+  const int pegs = fourPegs ? 4 : 3;
+  const auto places = diskPlacesOf(g, pegs);
+  if (!places || places->disks < 1 || places->disks > kMaxDisks) return std::nullopt;
+  if (!fourPegs) return threePegMovesMade(*places);
+  const PositionIndex& index = fourPegPositions(places->disks);
+  const auto it = index.find(keyOf(*places));
+  if (it == index.end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace hanoi

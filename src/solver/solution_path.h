@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "core/game.h"
 #include "core/peg_move.h"
 #include "core/run_path.h"
 
@@ -16,5 +19,12 @@ std::vector<PegMove> solutionMoves(int n, bool fourPegs);
 // to follow; made at the first call for n and kept. Null with three pegs: the
 // shortest way there is unique, and the run's is it.
 const RunPath* solutionPath(int n, bool fourPegs);
+
+// How far the solve run's solution from the reset board has got when the
+// board stands as in `g` (the game's disk count, pegs in play only): the
+// number of its moves that lead there. None when the position is not on that
+// way, or not a legal one. With three pegs worked out disk by disk; with four
+// looked up among the run's positions (at most 1794, kept per disk count).
+std::optional<std::uint64_t> movesOnSolution(const Game& g, bool fourPegs);
 
 }  // namespace hanoi

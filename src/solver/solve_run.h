@@ -21,34 +21,21 @@ void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
   if (s.metrics.layout().pegs == 3) {
     if (ctx.ShowList || ctx.Animate || ctx.DelayFactor > 0 || n < 1) {
       MoveGenerators<Playback<Host>> run(s, host, ctx);
-      if (n >= 1) run.MoveTower3(1, 3, 2, n);
+      run.MoveWholeTower(3, n);
       run.finish();
     } else if (host.hearsEachDirectMove()) {
       MoveGenerators<DirectPlayback<Host, true>> run(s, host, ctx);
-      run.MoveTower3(1, 3, 2, n);
+      run.MoveWholeTower(3, n);
       run.finish();
     } else {
       MoveGenerators<DirectPlayback<Host, false>> run(s, host, ctx);
-      run.MoveTower3(1, 3, 2, n);
+      run.MoveWholeTower(3, n);
       run.finish();
     }
     return;
   }
   MoveGenerators<Playback<Host>> run(s, host, ctx);
-  if (n >= kMinDisks && n <= 5) {
-    run.MoveTowerSmall4(1, 4, 2, 3, n);
-  } else if (n > 5) {
-    // The free pegs stand in this order on purpose: a single MoveTower4(1, 4,
-    // 2, 3, n) would make as many moves but list them differently.
-    const int k = SplitCount(n);
-    run.MoveTower4(1, 2, 3, 4, k);
-    run.MoveTower3(1, 4, 3, n - k);
-    run.MoveTower4(2, 4, 1, 3, k);
-  } else if (n >= 1) {
-    // Towers this small never come from the disk-count setting; with four pegs
-    // the three-peg recursion is already minimal for them.
-    run.MoveTower3(1, 4, 2, n);
-  }
+  run.MoveWholeTower(4, n);
   run.finish();
 }
 

@@ -9,6 +9,7 @@
 
 #include "ui/announcer.h"
 #include "ui/board_view.h"
+#include "ui/calls_window.h"
 #include "ui/keys_help.h"
 #include "ui/move_list_box.h"
 #include "ui/settings_column.h"
@@ -61,6 +62,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   controller_ = std::make_unique<Controller<WindowHost>>(state_, *host_);
   Controller<WindowHost>& c = *controller_;
 
+  callsWindow_ = new CallsWindow(this);
+  host_->setCallsWindow(callsWindow_);
+  host_->setAfterShow([&c] { c.showCalls(); });
+  connect(callsWindow_, &CallsWindow::closedByUser, this, [&c] { c.callsWindowClosed(); });
+
   connect(column_, &SettingsColumn::resetClicked, this, [this, &c] { act([&c] { c.reset(); }); });
   connect(column_, &SettingsColumn::solveClicked, this, [this, &c] { act([&c] { c.solveOrStop(); }); });
   connect(column_, &SettingsColumn::pegCountChosen, this,
@@ -95,6 +101,9 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       break;
     case WindowKey::Help:
       showKeysHelp(this);
+      break;
+    case WindowKey::Calls:
+      act([&c] { c.toggleCallsWindow(); });
       break;
     case WindowKey::TakeBack:
     case WindowKey::Redo: {
@@ -151,10 +160,12 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A key for a control of this window (not of a message box above it).
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this && windowKeyPressed(*static_cast<QKeyEvent*>(event)))
-    return true;
+  // A key for a control of this window or of the calls window (not of a
+  // message box above them).
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const QWidget* w = static_cast<QWidget*>(watched)->window();
+    if ((w == this || w == callsWindow_) && windowKeyPressed(*static_cast<QKeyEvent*>(event))) return true;
+  }
   // A repaint the platform asks for is a full repaint from the state, during
   // a run too; the widget then shows the new picture.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) host_->repaint();
@@ -170,9 +181,12 @@ void MainWindow::activate() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (controller_->close())
+  if (controller_->close()) {
     event->accept();
-  else
+    // The calls window goes with the main window.
+    callsWindow_->setOpen(false);
+    controller_->callsWindowClosed();
+  } else
     event->ignore();  // closed once the run has unwound; its finish step still draws
 }
 

@@ -16,6 +16,7 @@ namespace hanoi {
 
 class Announcer;
 class BoardView;
+class CallsWindow;
 class SettingsColumn;
 
 // The main window: the settings column on the left, the board on the right.
@@ -35,6 +36,7 @@ class MainWindow final : public QWidget {
   const QImage* backBuffer() const { return host_->backBuffer(); }
   void setPumpInterval(std::chrono::microseconds interval) { host_->setPumpInterval(interval); }
   void setPumpHook(std::function<void()> hook) { host_->setPumpHook(std::move(hook)); }
+  CallsWindow* callsWindow() const { return callsWindow_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,6 +63,7 @@ class MainWindow final : public QWidget {
   BoardView* boardView_;    // PB1
   SettingsColumn* column_;  // Panel1
   Announcer* announcer_;
+  CallsWindow* callsWindow_;  // «Ход решения», a window of its own
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<Controller<WindowHost>> controller_;
   bool activated_ = false;

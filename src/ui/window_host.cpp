@@ -13,6 +13,7 @@
 #include "core/general_format.h"
 #include "render/board_painter.h"
 #include "ui/board_accessibility.h"
+#include "ui/calls_window.h"
 #include "ui/move_list_box.h"
 #include "ui/settings_column.h"
 #include "ui/window_layout.h"
@@ -85,7 +86,17 @@ bool WindowHost::showState() {
   }
   showPendingLabels();
   column_.moveListBox().sync();
-  return describeBoard(&board_, s_);
+  const bool described = describeBoard(&board_, s_);
+  if (afterShow_) afterShow_();
+  return described;
+}
+
+void WindowHost::setCallsWindowOpen(bool open) {
+  if (callsWindow_) callsWindow_->setOpen(open);
+}
+
+void WindowHost::showCalls(const CallsText& text) {
+  if (callsWindow_) callsWindow_->showText(text);
 }
 
 void WindowHost::setLabel(StatLabel which, const std::string& text) {
@@ -204,6 +215,7 @@ std::uint64_t WindowHost::tickCount() {
 void WindowHost::pause(int ms) {
   // Show the move just made before waiting, as a direct draw on the screen would.
   showPendingLabels();
+  if (afterShow_) afterShow_();
   showDirect();
   board_.repaint();
   QThread::msleep(static_cast<unsigned long>(ms));

@@ -15,10 +15,12 @@
 #include "core/puzzle_state.h"
 #include "platform/move_list_saver.h"
 #include "ui/board_view.h"
+#include "ui/calls_window.h"
 
 namespace hanoi {
 
 class BoardPainter;
+
 class SettingsColumn;
 
 // What the user's actions reach in the window: the settings column's values,
@@ -56,6 +58,10 @@ class WindowHost final : public ControlHost {
   void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
   // Where the window's spoken announcements go (a stepped move's list text).
   void setAnnounce(std::function<void(const QString&)> announce) { announce_ = std::move(announce); }
+  // The calls window, and what showState() does last: the window hands it
+  // where the solution stands, so it follows whatever the window shows.
+  void setCallsWindow(CallsWindow* w) { callsWindow_ = w; }
+  void setAfterShow(std::function<void()> afterShow) { afterShow_ = std::move(afterShow); }
 
   // ControlHost
   int diskCountSetting() override;
@@ -66,6 +72,8 @@ class WindowHost final : public ControlHost {
   void closeWindow() override;
   void callAtNextPass(std::function<void()> call) override;
   void releaseBitmaps() override;
+  void setCallsWindowOpen(bool open) override;
+  void showCalls(const CallsText& text) override;
 
   // BoardHost and SolverHost
   MoveList& moveList() override { return list_; }
@@ -115,6 +123,8 @@ class WindowHost final : public ControlHost {
   bool pumpDue_ = false;  // the next pass happens whatever the clock says
   std::function<void()> pumpHook_;
   std::function<void(const QString&)> announce_;
+  QPointer<CallsWindow> callsWindow_;
+  std::function<void()> afterShow_;
   // The move count and peg counts at the last wait of the run (-1: none yet):
   // a wait one move later follows a step, whose move is announced.
   std::int64_t waitedAt_ = -1;

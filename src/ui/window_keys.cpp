@@ -29,6 +29,7 @@ const std::array kRedoPresses{KeyPress{Qt::Key_Y, kCtrl, 29, false}, KeyPress{Qt
 const std::array kPausePresses{KeyPress{Qt::Key_P, kNone, 33, false}, KeyPress{Qt::Key_Pause, kNone, 0, true}};
 const std::array kStepPresses{KeyPress{Qt::Key_N, kNone, 57, false}};
 const std::array kHintPresses{KeyPress{Qt::Key_H, kNone, 43, false}};
+const std::array kCallsPresses{KeyPress{Qt::Key_R, kNone, 27, false}};
 // No field uses F1, and help opens wherever the focus is.
 const std::array kHelpPresses{KeyPress{Qt::Key_F1, kNone, 0, true}};
 
@@ -46,6 +47,11 @@ const std::array kTable{
     KeyRow{G::LearningAids, "H",
            "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", W::Hint,
            false, kHintPresses},
+    KeyRow{G::LearningAids, "R", "окно «Ход решения»: вызовы решения на этом ходу; открыть и закрыть", W::Calls, false,
+           kCallsPresses},
+    KeyRow{G::LearningAids, "Ctrl+Плюс, Ctrl+Минус, Ctrl+0",
+           "в окне «Ход решения»: текст крупнее, мельче, обычного размера", W::None, false, {}},
+    KeyRow{G::LearningAids, "Escape", "в окне «Ход решения»: закрыть его", W::None, false, {}},
     KeyRow{G::MoveList,
            "Вверх, Вниз, Page Up, Page Down, Home, End",
            "выбрать ход; список ходов записывается в файл xxx.xxx",

@@ -20,6 +20,7 @@ enum class WindowKey {
   Redo,      // Ctrl+Y, Ctrl+Shift+Z
   Hint,      // H
   Help,      // F1
+  Calls,     // R: the calls window opened or closed
 };
 
 // The tasks the keys are grouped by, in the order the F1 box shows them.

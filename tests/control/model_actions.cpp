@@ -42,6 +42,8 @@ const char* kindName(Action::Kind k) {
       return "pause";
     case Action::Kind::Step:
       return "step";
+    case Action::Kind::Calls:
+      return "calls";
   }
   return "?";
 }

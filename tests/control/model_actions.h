@@ -29,6 +29,7 @@ struct Action {
     Hint,         // H: the hint
     Pause,        // P: a run paused or resumed
     Step,         // N: one more move of a paused run
+    Calls,        // R: the calls window opened or closed
   };
   Kind kind = Kind::Reset;
   int value = 0;
@@ -42,7 +43,7 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
-inline constexpr int kActionKinds = 18;
+inline constexpr int kActionKinds = 19;
 const char* kindName(Action::Kind k);
 
 // The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
@@ -69,6 +70,7 @@ inline Action redo() { return make(Action::Kind::Redo); }
 inline Action hint() { return make(Action::Kind::Hint); }
 inline Action pause() { return make(Action::Kind::Pause); }
 inline Action step() { return make(Action::Kind::Step); }
+inline Action calls() { return make(Action::Kind::Calls); }
 inline Action inPump(int pump, Action a) {
   a.pump = pump;
   return a;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "solver/solution_path.h"
 #include "support/recording_host.h"
 
 namespace hanoi::test::model {
@@ -49,6 +50,7 @@ struct Program {
   Puzzle p;
   PuzzleModel model;
   std::size_t shownChecked = 0;
+  bool callsOpen = false;  // the calls window, as R leaves it
 
   explicit Program(const Options& o) : model(settings, o.sep, o.hearsDirectMoves) {
     p.host.sep = o.sep;
@@ -235,6 +237,10 @@ class Checker {
         m.step();
         ctl.step();
         break;
+      case Action::Kind::Calls:
+        g.callsOpen = !g.callsOpen;
+        ctl.toggleCallsWindow();
+        break;
     }
     out_.runs += static_cast<std::uint64_t>(g.p.host.runsBegun - runsBefore);
     if (a.pump > 0) compare();
@@ -282,6 +288,42 @@ class Checker {
     return std::to_string(v);
   }
 
+  // The open calls window, as the window shows it after an action: on the
+  // solution «Ход m из ...» where the run's first m moves lead to the
+  // model's board; off it, no calls.
+  void checkCalls() {
+    Program& g = *prog_;
+    g.p.ctl.showCalls();
+    const CallsText& t = g.p.host.calls;
+    const PuzzleModel& m = g.model;
+    if (t.head == "Позиция вне решения") {
+      if (!t.calls.empty()) fail("calls window: calls shown off the solution");
+      return;
+    }
+    const std::string prefix = "Ход ";
+    if (t.head.rfind(prefix, 0) != 0) return fail("calls window: head " + t.head);
+    std::string digits;
+    for (std::size_t i = prefix.size(); i < t.head.size() && t.head[i] != ' '; ++i)
+      if (t.head[i] >= '0' && t.head[i] <= '9') digits += t.head[i];
+    const auto made = std::stoull(digits);
+    const auto moves = solutionMoves(m.diskCount(), m.fourPegs());
+    if (made > moves.size()) return fail("calls window: " + t.head);
+    std::array<std::vector<int>, 4> pegs;
+    for (int d = 1; d <= m.diskCount(); ++d) pegs[0].push_back(d);
+    for (std::size_t k = 0; k < made; ++k) {
+      auto& from = pegs[static_cast<std::size_t>(moves[k].from - 1)];
+      pegs[static_cast<std::size_t>(moves[k].to - 1)].push_back(from.back());
+      from.pop_back();
+    }
+    // Only the pegs in play: a row out of play may keep what a stopped run left there.
+    for (int p = 1; p <= (m.fourPegs() ? 4 : 3); ++p)
+      if (pegs[static_cast<std::size_t>(p - 1)] != m.pegs()[static_cast<std::size_t>(p - 1)])
+        return fail("calls window: " + t.head + " but the board is elsewhere (peg " + std::to_string(p) + " " +
+                    std::to_string(m.pegs()[static_cast<std::size_t>(p - 1)].size()) + " disks, " +
+                    std::to_string(pegs[static_cast<std::size_t>(p - 1)].size()) + " by the solution, " +
+                    std::to_string(m.diskCount()) + " disks)");
+  }
+
   void compare() {
     if (!out_.failure.empty()) return;
     Program& g = *prog_;
@@ -309,6 +351,9 @@ class Checker {
         return fail(std::string("board: peg ") + pegLetter(p) + " holds [" + have + "], model [" + model + "]");
       }
     }
+    expectEq("calls window", h.callsWindowOpen, g.callsOpen);
+    // Replayed from the run's moves: small three-peg towers only.
+    if (g.callsOpen && !s.run.onStack() && (m.fourPegs() || m.diskCount() <= 12)) checkCalls();
     expectEq("peg chosen", s.selection.PegSelected, m.pegSelected());
     expectEq("source peg", s.selection.SourcePeg, m.sourcePeg());
     expectEq("target peg", s.selection.TargetPeg, m.targetPeg());

@@ -87,8 +87,8 @@ Action RandomActions::duringRun(const Scene& scene) {
   if (r < 41) return act::selectEntry();
   if (r < 53) return setting(scene);
   if (r < 60) {
-    const Action keys[] = {act::takeBack(), act::redo(), act::hint(), act::step()};
-    return keys[pick(4)];
+    const Action keys[] = {act::takeBack(), act::redo(), act::hint(), act::step(), act::calls()};
+    return keys[pick(5)];
   }
   if (r < 70) return act::pause();
   if (r < 80) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
@@ -112,8 +112,10 @@ bool RandomActions::next(const Scene& scene, Action& a) {
     a = repeat_;
     return true;
   }
-  const int r = pick(1130);
-  if (r >= 1000) {
+  const int r = pick(1150);
+  if (r >= 1130) {
+    a = act::calls();
+  } else if (r >= 1000) {
     // Keys of play: often pressed many times in a row.
     a = r < 1060 ? act::hint() : r < 1100 ? act::takeBack() : act::redo();
     if (chance(0.15)) {

@@ -530,7 +530,9 @@ class Monkey:
 
     def ev_added_keys(self):
         k, mods = self.rng.choice([("p", ()), ("Pause", ()), ("n", ()), ("z", ("Control_L",)), ("y", ("Control_L",)),
-                                   ("z", ("Control_L", "Shift_L")), ("h", ()), ("F1", ()), ("Escape", ())])
+                                   ("z", ("Control_L", "Shift_L")), ("h", ()), ("F1", ()), ("Escape", ()),
+                                   ("r", ()), ("plus", ("Control_L",)), ("minus", ("Control_L",)),
+                                   ("0", ("Control_L",))])
         self.key(k, mods)
 
     def field_text(self, rect):

@@ -86,6 +86,9 @@ class RecordingHost : public ControlHost {
   int diskCountReads = 0;
   std::vector<std::vector<std::string>> saves;  // the list's texts at each save
   int windowCloses = 0;
+  bool callsWindowOpen = false;
+  CallsText calls;  // what the calls window was last given
+  int callsShown = 0;
   int bitmapReleases = 0;
   std::uint64_t listGenerationAtStart = 0;
 
@@ -138,6 +141,11 @@ class RecordingHost : public ControlHost {
     if (logEvents) log("close");
   }
   void callAtNextPass(std::function<void()> call) override { queued_.push_back(std::move(call)); }
+  void setCallsWindowOpen(bool open) override { callsWindowOpen = open; }
+  void showCalls(const CallsText& text) override {
+    calls = text;
+    ++callsShown;
+  }
   void releaseBitmaps() override {
     ++bitmapReleases;
     if (logEvents) log("release");

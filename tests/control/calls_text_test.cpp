@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+// What the calls window is handed: its texts, in step with a run and with
+// play by hand, and where the board is off the solution.
+#include "control/calls_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "solver/solution_path.h"
+#include "support/recording_host.h"
+
+namespace hanoi::test {
+namespace {
+
+std::vector<std::string> lineTexts(const CallsText& t) {
+  std::vector<std::string> out;
+  for (const auto& l : t.calls) out.push_back(l.text);
+  return out;
+}
+
+TEST(CallsText, CountsTakeTheirRussianPluralForm) {
+  const std::vector<std::pair<std::uint64_t, std::string>> cases = {
+      {0, "0 дисков"},   {1, "1 диск"},       {2, "2 диска"},      {4, "4 диска"},    {5, "5 дисков"},
+      {11, "11 дисков"}, {12, "12 дисков"},   {14, "14 дисков"},   {21, "21 диск"},   {22, "22 диска"},
+      {25, "25 дисков"}, {111, "111 дисков"}, {112, "112 дисков"}, {101, "101 диск"}, {1001, "1\u00A0001 диск"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(countOf(n, "диск", "диска", "дисков"), text) << n;
+}
+
+TEST(CallsText, NumbersAreGroupedByThousands) {
+  EXPECT_EQ(groupedNumber(0), "0");
+  EXPECT_EQ(groupedNumber(999), "999");
+  EXPECT_EQ(groupedNumber(1234), "1\u00A0234");
+  EXPECT_EQ(groupedNumber(262143), "262\u00A0143");
+  EXPECT_EQ(groupedNumber(68719476735ULL), "68\u00A0719\u00A0476\u00A0735");
+}
+
+TEST(CallsText, ThreePegsNameEachCallItsStepAndCount) {
+  // Five disks after 4 moves: the second half of the three-disk call, whose
+  // two disks go from B onto C, starting with the narrowest from B to A.
+  const CallsText t = callsTextAt(3, 5, 4);
+  EXPECT_EQ(t.head, "Ход 4 из 31");
+  EXPECT_EQ(t.next, "Следующий ход: диск 1 с B на A");
+  EXPECT_EQ(lineTexts(t), (std::vector<std::string>{
+                              "5 дисков: A → C через B · шаг 1: верхние 4 диска на B · 4 из 31",
+                              "4 диска: A → B через C · шаг 1: верхние 3 диска на C · 4 из 15",
+                              "3 диска: A → C через B · шаг 3: 2 диска с B на C · 4 из 7",
+                              "2 диска: B → C через A · шаг 1: верхние 1 диск на A · 0 из 3",
+                              "диск 1: B → A · 0 из 1",
+                          }));
+  EXPECT_EQ(t.calls.front().endsAt, 31u);
+  EXPECT_EQ(t.calls[2].endsAt, 7u);
+  EXPECT_EQ(t.calls.back().endsAt, 5u);
+}
+
+TEST(CallsText, FourPegsShowTheSplitParkingAndTheSmallTower) {
+  // Twenty disks, first move: the run parks k = 14 on B, whose own split
+  // parks 9 on C, and so on down to a small tower.
+  const CallsText t = callsTextAt(4, 20, 0);
+  EXPECT_EQ(t.head, "Ход 0 из 289");
+  const auto lines = lineTexts(t);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Решение: 20 дисков: A → D, k = 14 · шаг 1: отложить 14 дисков на B · 0 из 289");
+  EXPECT_EQ(lines[1], "14 дисков: A → B, k = 9 · шаг 1: отложить 9 дисков на C · 0 из 113");
+  // Every MoveTower4 line parks on its own `via`; the middle step goes three-peg.
+  const CallsText mid = callsTextAt(4, 20, 129);
+  EXPECT_EQ(lineTexts(mid)[0],
+            "Решение: 20 дисков: A → D, k = 14 · шаг 2: 6 дисков на D тремя прутками через C · "
+            "129 из 289");
+  const CallsText back = callsTextAt(4, 20, 288);
+  EXPECT_EQ(lineTexts(back)[0], "Решение: 20 дисков: A → D, k = 14 · шаг 3: вернуть 14 дисков с B на D · 288 из 289");
+  // Five disks: the small tower's own scheme.
+  EXPECT_EQ(lineTexts(callsTextAt(4, 5, 5))[0],
+            "5 дисков: A → D, малая башня · шаг 2: два нижних диска через C · 5 из 13");
+}
+
+TEST(CallsText, TheEndOfTheSolutionHasNoCalls) {
+  const CallsText t = callsTextAt(3, 5, 31);
+  EXPECT_EQ(t.head, "Ход 31 из 31");
+  EXPECT_EQ(t.next, "Решение закончено: башня на C");
+  EXPECT_TRUE(t.calls.empty());
+  EXPECT_EQ(callsTextAt(4, 36, 1793).next, "Решение закончено: башня на D");
+  EXPECT_EQ(callsTextAt(3, 18, 1234).head, "Ход 1\u00A0234 из 262\u00A0143");
+}
+
+// What the window hands on at each of a run's message passes, by move count.
+std::map<std::int64_t, CallsText> shownDuringRun(int n, bool four) {
+  Puzzle p;
+  // Animated: a message pass after every move.
+  p.setup(n, four, /*list=*/false, /*delay=*/0, /*animate=*/true);
+  p.ctl.toggleCallsWindow();
+  std::map<std::int64_t, CallsText> shown;
+  p.host.onEveryPump = [&] {
+    p.ctl.showCalls();
+    shown.emplace(p.s.game.MoveCount, p.host.calls);
+  };
+  p.solve();
+  return shown;
+}
+
+// Played by hand along the run's own moves, the window shows after k moves
+// what the run showed at its move k.
+TEST(CallsText, HandPlayOnTheSolutionShowsTheRunsCalls) {
+  for (const auto& [n, four] :
+       std::vector<std::pair<int, bool>>{{3, false}, {5, false}, {3, true}, {5, true}, {7, true}}) {
+    SCOPED_TRACE(std::to_string(n) + (four ? " disks, four pegs" : " disks, three pegs"));
+    const auto run = shownDuringRun(n, four);
+    Puzzle p;
+    p.setup(n, four);
+    p.ctl.toggleCallsWindow();
+    EXPECT_TRUE(p.host.callsWindowOpen);
+    EXPECT_EQ(p.host.calls, callsTextAt(four ? 4 : 3, n, 0));
+    const auto moves = solutionMoves(n, four);
+    ASSERT_EQ(run.size(), moves.size());
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+      p.ctl.pressPeg(moves[k].from);
+      p.ctl.pressPeg(moves[k].to);
+      p.ctl.showCalls();
+      ASSERT_EQ(p.host.calls, run.at(static_cast<std::int64_t>(k + 1))) << "after move " << k + 1;
+    }
+  }
+}
+
+// Moves of the hint's way from the board to the goal.
+int hintedMoves(Puzzle& p, int goal, int n) {
+  int moves = 0;
+  while (p.s.game.count(goal) != n && moves < 100000) {
+    const auto before = p.s.game.MoveCount;
+    p.ctl.hint();
+    p.ctl.hint();
+    if (p.s.game.MoveCount == before) break;
+    ++moves;
+  }
+  return moves;
+}
+
+TEST(CallsText, OffTheSolutionTheShortestWayIsTheHintsLength) {
+  struct Case {
+    int n;
+    bool four;
+    std::vector<PegMove> detour;  // hand moves that leave the solution
+  };
+  const std::vector<Case> cases = {
+      {5, false, {{1, 2}}},                          // the run's first move is A to C
+      {6, false, {{1, 3}, {1, 2}, {3, 2}, {2, 3}}},  // on it, then back a step the long way
+      {4, true, {{1, 4}}},
+      {8, true, {{1, 2}, {1, 3}}},
+      {10, true, {{1, 4}, {1, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + (c.four ? " disks, four pegs" : " disks, three pegs"));
+    Puzzle p;
+    p.setup(c.n, c.four);
+    p.ctl.toggleCallsWindow();
+    for (const auto& m : c.detour) {
+      p.ctl.pressPeg(m.from);
+      p.ctl.pressPeg(m.to);
+    }
+    p.ctl.showCalls();
+    ASSERT_FALSE(movesOnSolution(p.s.game, c.four).has_value());
+    EXPECT_EQ(p.host.calls.head, "Позиция вне решения");
+    EXPECT_TRUE(p.host.calls.calls.empty());
+    const std::string shown = p.host.calls.next;
+    const int goal = c.four ? 4 : 3;
+    const int way = hintedMoves(p, goal, c.n);
+    EXPECT_EQ(shown, "Кратчайший путь к цели: " + countOf(static_cast<std::uint64_t>(way), "ход", "хода", "ходов"));
+  }
+}
+
+TEST(CallsText, BeyondTenDisksFourPegsOffTheSolutionGiveNoLength) {
+  Puzzle p;
+  p.setup(11, true);
+  p.ctl.toggleCallsWindow();
+  p.ctl.pressPeg(1);  // the run's first move is A to B
+  p.ctl.pressPeg(3);
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls.head, "Позиция вне решения");
+  EXPECT_EQ(p.host.calls.next, "");
+}
+
+TEST(CallsText, AResetOrNewSettingsShowTheStartOfTheNewSolution) {
+  Puzzle p;
+  p.setup(5, false);
+  p.ctl.toggleCallsWindow();
+  p.ctl.pressPeg(1);
+  p.ctl.pressPeg(3);
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls.head, "Ход 1 из 31");
+  p.ctl.choosePegCount(true);
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls, callsTextAt(4, 5, 0));
+  p.host.disks = 7;
+  p.ctl.stepSpin();
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls, callsTextAt(4, 7, 0));
+  p.ctl.pressPeg(1);
+  p.ctl.pressPeg(2);
+  p.ctl.reset();
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls, callsTextAt(4, 7, 0));
+}
+
+TEST(CallsText, AClosedWindowIsHandedNothing) {
+  Puzzle p;
+  p.setup(5, false);
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.callsShown, 0);
+  p.ctl.toggleCallsWindow();
+  EXPECT_TRUE(p.host.callsWindowOpen);
+  EXPECT_EQ(p.host.callsShown, 1);
+  p.ctl.showCalls();  // nothing changed: nothing handed again
+  EXPECT_EQ(p.host.callsShown, 1);
+  p.ctl.toggleCallsWindow();
+  EXPECT_FALSE(p.host.callsWindowOpen);
+  p.ctl.pressPeg(1);
+  p.ctl.pressPeg(3);
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.callsShown, 1);
+  // Closed by its own close box: R opens it again.
+  p.ctl.toggleCallsWindow();
+  p.ctl.callsWindowClosed();
+  p.ctl.toggleCallsWindow();
+  EXPECT_TRUE(p.host.callsWindowOpen);
+  EXPECT_EQ(p.host.calls.head, "Ход 1 из 31");
+}
+
+// A paused run shows where it stands, and each step moves it on by one.
+TEST(CallsText, APausedRunShowsItsMoveAndEachStep) {
+  Puzzle p;
+  p.setup(5, false);
+  p.ctl.toggleCallsWindow();
+  std::vector<std::string> heads;
+  p.host.atMove(3, [&] { p.ctl.togglePause(); });
+  p.host.whileWaiting = {[&] {
+                           p.ctl.showCalls();
+                           heads.push_back(p.host.calls.head);
+                           p.ctl.step();
+                         },
+                         [&] {
+                           p.ctl.showCalls();
+                           heads.push_back(p.host.calls.head);
+                           p.ctl.togglePause();
+                         }};
+  p.solve();
+  EXPECT_EQ(heads, (std::vector<std::string>{"Ход 3 из 31", "Ход 4 из 31"}));
+  p.ctl.showCalls();
+  EXPECT_EQ(p.host.calls.next, "Решение закончено: башня на C");
+}
+
+}  // namespace
+}  // namespace hanoi::test
