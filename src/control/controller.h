@@ -87,15 +87,20 @@ class Controller {
 
   // P and the Pause key: pauses a run that is making moves, once the move
   // under way is finished, or resumes a paused one; nothing when no run is
-  // making moves. The time spent paused is not the run's.
+  // making moves (but held for a start that waits, as the other clicks are).
+  // The time spent paused is not the run's.
   void togglePause() {
+    if (holdForDeferredStart([this] { togglePause(); })) return;
     if (!s_.run.togglePause(s_.game.MoveCount, host_.tickCount())) return;
     // A fast run shows its labels only now and then: a paused one shows where it stands.
     if (s_.run.paused() && runContext_) showRunLabels(s_, host_, *runContext_);
   }
   // N: a paused run makes one more move, shown as after a move with a pause,
   // and waits again; nothing unless a run is paused.
-  void step() { s_.run.step(s_.game.MoveCount); }
+  void step() {
+    if (holdForDeferredStart([this] { step(); })) return;
+    s_.run.step(s_.game.MoveCount);
+  }
 
   // An arrow step changed a spin button's position: as the reset button.
   void stepSpin() { reset(); }
