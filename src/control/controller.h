@@ -35,7 +35,6 @@ class Controller {
   // only stops the run.
   void reset() {
     if (holdForDeferredStart([this] { reset(); })) return;
-    endPause();
     resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
   }
 
@@ -80,7 +79,6 @@ class Controller {
   // board reset in the new layout at once.
   void choosePegCount(bool fourPegs) {
     if (holdForDeferredStart([this, fourPegs] { choosePegCount(fourPegs); })) return;
-    endPause();
     s_.run.requestStop();
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
@@ -99,7 +97,7 @@ class Controller {
   // and waits again; nothing unless a run is paused.
   void step() {
     if (holdForDeferredStart([this] { step(); })) return;
-    s_.run.step(s_.game.MoveCount);
+    s_.run.releaseUntil(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
   }
 
   // An arrow step changed a spin button's position: as the reset button.
@@ -112,7 +110,6 @@ class Controller {
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.
   bool close() {
-    endPause();
     if (s_.run.onStack()) {
       s_.run.requestClose();
       return false;
@@ -148,11 +145,6 @@ class Controller {
     return true;
   }
 
-  // Every stop ends a pause; the time paused until then is not the run's
-  // either, so the pause is ended as P ends it before the stop.
-  void endPause() {
-    if (s_.run.paused()) s_.run.togglePause(s_.game.MoveCount, host_.tickCount());
-  }
   PuzzleState& s_;
   Host& host_;
   StartSettings deferredStart_;
@@ -164,7 +156,6 @@ template <class Host>
 void Controller<Host>::solveOrStop() {
   switch (s_.run.phase()) {
     case RunState::Phase::Running:
-      endPause();
       // The run further down the stack ends at its next check.
       s_.run.requestStop();
       host_.setRunning(false);

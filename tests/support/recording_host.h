@@ -221,7 +221,7 @@ class RecordingHost : public ControlHost {
     if (onEveryPump) onEveryPump();
     // The window's rule: after a message pass's events, a paused run waits
     // until it is released.
-    while (s_.run.mustWait(s_.game.MoveCount)) {
+    while (s_.run.pacer().mustWait(s_.game.MoveCount)) {
       waitedAt.push_back(s_.game.MoveCount);
       if (logEvents) log("wait");
       if (waitActionsDone < whileWaiting.size()) {

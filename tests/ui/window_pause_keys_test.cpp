@@ -55,7 +55,7 @@ class PauseKeys : public WindowTest {
   void next() {
     if (steps_.empty()) return;
     QTimer::singleShot(0, &w(), [this] {
-      if (s().run.paused() && !s().run.mustWait(moves())) {
+      if (s().run.paused() && !s().run.pacer().mustWait(moves())) {
         next();
         return;
       }
