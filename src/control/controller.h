@@ -189,14 +189,7 @@ template <class Host>
 void Controller<Host>::hint() {
   if (s_.run.onStack()) return;
   const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionPath(s_.game.DiskCount, s_.metrics.FourPegs));
-  if (!m) return;
-  Selection& sel = s_.selection;
-  if (sel.PegSelected && sel.SourcePeg == m->from) {
-    choosePeg(s_, host_, m->to);
-    return;
-  }
-  sel.PegSelected = false;
-  choosePeg(s_, host_, m->from);
+  if (m) pressTowards(s_, host_, *m);
 }
 
 template <class Host>

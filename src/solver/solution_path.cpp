@@ -5,9 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "core/min_moves.h"
 #include "core/move_list.h"
-#include "core/tower.h"
+#include "core/reset.h"
 #include "solver/solve_run.h"
 
 namespace hanoi {
@@ -40,10 +39,7 @@ class MoveRecorder final : public SolverHost {
 std::vector<PegMove> solutionMoves(int n, bool fourPegs) {
   if (n < 1 || n > kMaxDisks) return {};
   PuzzleState s;
-  s.metrics = boardMetricsFor(n, fourPegs, kStockBoardWidth, kStockBoardHeight);
-  placeTower(s.game, layoutFor(fourPegs).pegs, n);
-  s.game.DiskCount = n;
-  s.game.MinMoves = minMovesFor(n, fourPegs);
+  placeStartBoard(s, n, fourPegs, kStockBoardWidth, kStockBoardHeight);
   MoveRecorder recorder;
   SolveContext ctx;  // no animation, no pause, no list: every move is told to the host
   playSolution<SolverHost>(s, recorder, ctx);
