@@ -351,6 +351,12 @@ struct Puzzle {
   }
   void solve() { ctl.solveOrStop(); }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
+  // Peg p's disks, bottom first.
+  std::vector<int> disks(int p) const {
+    std::vector<int> out;
+    for (int k = 1; k <= s.game.count(p); ++k) out.push_back(s.game.peg(p)[static_cast<unsigned>(k)]);
+    return out;
+  }
   // A press on the board at the centre of peg p in the layout shown.
   void pressCentre(int p) { ctl.pressBoard(static_cast<int>(BoardGeometry(s.metrics).pegCentre(p))); }
 };
