@@ -7,6 +7,12 @@
 
 namespace hanoi {
 
+// The four-peg scheme of MoveTowerSmall4 needs at least this many disks;
+// fewer go the three-peg way (not the disk field's minimum, though both are 3).
+inline constexpr int kSmallFourPegBase = 3;
+// The largest tower the four-peg run makes with MoveTowerSmall4.
+inline constexpr int kSmallFourPegTop = 5;
+
 // The moves of a solution, in order, each handed to a sink. The generators
 // check before each tower whether the run was stopped, and give the window a
 // message pass as each MoveTower3 call returns; what a move does on the
@@ -66,11 +72,11 @@ void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
 template <class Sink>
 void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
   // No stop check of its own: its callees check.
-  if (n >= kMinDisks && n <= 5) {
+  if (n >= kSmallFourPegBase && n <= kSmallFourPegTop) {
     MoveTowerSmall4(a, b, c, d, n);
     return;
   }
-  if (n < kMinDisks) {
+  if (n < kSmallFourPegBase) {
     if (n >= 1) MoveTower3(a, b, c, n);
     return;
   }
@@ -83,7 +89,7 @@ void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
 template <class Sink>
 void MoveGenerators<Sink>::MoveTowerSmall4(int from, int to, int via, int spare, int n) {
   if (this->stopped()) return;
-  if (n < kMinDisks) {
+  if (n < kSmallFourPegBase) {
     // Its own scheme needs three disks; fewer go the three-peg way.
     if (n >= 1) MoveTower3(from, to, via, n);
     return;

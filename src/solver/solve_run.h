@@ -35,9 +35,9 @@ void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
     return;
   }
   MoveGenerators<Playback<Host>> run(s, host, ctx);
-  if (n >= kMinDisks && n <= 5) {
+  if (n >= kSmallFourPegBase && n <= kSmallFourPegTop) {
     run.MoveTowerSmall4(1, 4, 2, 3, n);
-  } else if (n > 5) {
+  } else if (n > kSmallFourPegTop) {
     // The free pegs stand in this order on purpose: a single MoveTower4(1, 4,
     // 2, 3, n) would make as many moves but list them differently.
     const int k = SplitCount(n);
