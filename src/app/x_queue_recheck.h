@@ -25,6 +25,12 @@ namespace hanoi {
 // (QAbstractEventDispatcher::wakeUp): a pass that sees a wake handles the X
 // events too. When that pass was the only one since the wake, the loop then
 // sleeps: an idle program costs nothing.
+//
+// Seen with Qt 6.4.2 (Debian 12's), its xcb platform on the GLib dispatcher;
+// not looked for in other versions. It can go once the Qt the program is
+// built with no longer loses the wake: tests/app/x_queue_wake_test.cpp plays
+// the lost wake out on Qt's own GLib loop; when its first test passes with
+// the XQueueRecheck line removed, this class is no longer needed.
 class XQueueRecheck : public QObject {
  public:
   explicit XQueueRecheck(QAbstractEventDispatcher* dispatcher);

@@ -36,7 +36,6 @@ class Controller {
   // only stops the run.
   void reset() {
     if (holdForDeferredStart([this] { reset(); })) return;
-    endPause();
     resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
   }
 
@@ -81,22 +80,26 @@ class Controller {
   // board reset in the new layout at once.
   void choosePegCount(bool fourPegs) {
     if (holdForDeferredStart([this, fourPegs] { choosePegCount(fourPegs); })) return;
-    endPause();
     s_.run.requestStop();
     resetPuzzle(s_, host_, fourPegs, [this] { return host_.diskCountSetting(); });
   }
 
   // P and the Pause key: pauses a run that is making moves, once the move
   // under way is finished, or resumes a paused one; nothing when no run is
-  // making moves. The time spent paused is not the run's.
+  // making moves (but held for a start that waits, as the other clicks are).
+  // The time spent paused is not the run's.
   void togglePause() {
+    if (holdForDeferredStart([this] { togglePause(); })) return;
     if (!s_.run.togglePause(s_.game.MoveCount, host_.tickCount())) return;
     // A fast run shows its labels only now and then: a paused one shows where it stands.
     if (s_.run.paused() && runContext_) showRunLabels(s_, host_, *runContext_);
   }
   // N: a paused run makes one more move, shown as after a move with a pause,
   // and waits again; nothing unless a run is paused.
-  void step() { s_.run.step(s_.game.MoveCount); }
+  void step() {
+    if (holdForDeferredStart([this] { step(); })) return;
+    s_.run.releaseUntil(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
+  }
 
   // An arrow step changed a spin button's position: as the reset button.
   void stepSpin() { reset(); }
@@ -140,7 +143,6 @@ class Controller {
   // The window is asked to close. True: close now. False: a run is on the
   // stack; it is asked to stop, and the window is closed once it has unwound.
   bool close() {
-    endPause();
     if (s_.run.onStack()) {
       s_.run.requestClose();
       return false;
@@ -176,11 +178,6 @@ class Controller {
     return true;
   }
 
-  // Every stop ends a pause; the time paused until then is not the run's
-  // either, so the pause is ended as P ends it before the stop.
-  void endPause() {
-    if (s_.run.paused()) s_.run.togglePause(s_.game.MoveCount, host_.tickCount());
-  }
   PuzzleState& s_;
   Host& host_;
   StartSettings deferredStart_;
@@ -195,7 +192,6 @@ template <class Host>
 void Controller<Host>::solveOrStop() {
   switch (s_.run.phase()) {
     case RunState::Phase::Running:
-      endPause();
       // The run further down the stack ends at its next check.
       s_.run.requestStop();
       host_.setRunning(false);
@@ -229,14 +225,7 @@ template <class Host>
 void Controller<Host>::hint() {
   if (s_.run.onStack()) return;
   const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionPath(s_.game.DiskCount, s_.metrics.FourPegs));
-  if (!m) return;
-  Selection& sel = s_.selection;
-  if (sel.PegSelected && sel.SourcePeg == m->from) {
-    choosePeg(s_, host_, m->to);
-    return;
-  }
-  sel.PegSelected = false;
-  choosePeg(s_, host_, m->from);
+  if (m) pressTowards(s_, host_, *m);
 }
 
 template <class Host>

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
-// Every fixed number of the puzzle and its board lives here, so the model, the
-// painter, the click zones, the playback and the tests agree on them.
+// The fixed numbers of the puzzle and its board that more than one layer
+// reads, so the model, the painter, the click zones, the playback and the
+// tests agree on them. Numbers that only one place uses stay there: the peg
+// layouts' spacing and zones (peg_layout.h), the selection's pen
+// (board_painter.cpp), the focus frame (board_view.h) and the moves between
+// looks at the clock (window_host.h).
 
 namespace hanoi {
 

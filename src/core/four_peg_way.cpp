@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "core/three_peg_way.h"
+
 namespace hanoi {
 
 namespace {
@@ -166,27 +168,21 @@ class Planner {
   // Disks lo..hi to t over the three pegs other than r (kNoWay when one of them lies on r).
   std::int64_t threePegLength(int lo, int hi, int t, int r) const {
     std::int64_t moves = 0;
-    int target = t;
-    for (int disk = lo; disk <= hi; ++disk) {
-      const int p = pegOf(disk);
-      if (p == r) return kNoWay;
-      if (p == target) continue;
-      moves += std::int64_t{1} << (hi - disk);
-      target = 10 - r - p - target;
-    }
-    return moves;
+    const bool way = walkThreePegs(
+        lo, hi, t, kAllPegsSum - r, r, [this](int disk) { return pegOf(disk); },
+        [&moves, hi](int disk, int, int) { moves += std::int64_t{1} << (hi - disk); });
+    return way ? moves : kNoWay;
   }
   PegMove threePegMove(int lo, int hi, int t, int r) const {
     PegMove first;
-    int target = t;
-    for (int disk = lo; disk <= hi; ++disk) {
-      const int p = pegOf(disk);
-      if (p == target) continue;
-      first = {p, target};
-      target = 10 - r - p - target;
-    }
+    walkThreePegs(
+        lo, hi, t, kAllPegsSum - r, 0, [this](int disk) { return pegOf(disk); },
+        [&first](int, int p, int target) {
+          first = {p, target};
+        });
     return first;
   }
+  static constexpr int kAllPegsSum = 1 + 2 + 3 + 4;
 
   const DiskPlaces& d_;
   const int n_;

@@ -50,11 +50,23 @@ HandMove makeLegalMove(PuzzleState& s, BoardHost& host, PegMove m) {
   return made;
 }
 
-void countHandStep(PuzzleState& s, BoardHost& host) {
-  ++s.game.MoveCount;
+void countHandStep(PuzzleState& s, BoardHost& host) { endHandStep(s, host, s.game.MoveCount + 1); }
+
+void endHandStep(PuzzleState& s, BoardHost& host, std::int64_t moveCount) {
+  s.game.MoveCount = moveCount;
   showHandSteps(s.game, host);
   s.selection.PegSelected = false;
   host.repaint();
+}
+
+void pressTowards(PuzzleState& s, BoardHost& host, PegMove m) {
+  Selection& sel = s.selection;
+  if (sel.PegSelected && sel.SourcePeg == m.from) {
+    choosePeg(s, host, m.to);
+    return;
+  }
+  sel.PegSelected = false;  // another choice goes, with no entry
+  choosePeg(s, host, m.from);
 }
 
 void showHandSteps(const Game& g, BoardHost& host) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
+#include <cstdint>
+
 #include "core/board_host.h"
 #include "core/puzzle_state.h"
 
@@ -18,6 +20,13 @@ HandMove makeLegalMove(PuzzleState& s, BoardHost& host, PegMove m);
 // The end of every step by hand, made or refused: the step counted and shown,
 // the pending choice gone, the board repainted.
 void countHandStep(PuzzleState& s, BoardHost& host);
+// The same end with the step count set to moveCount (a take-back sets it back).
+void endHandStep(PuzzleState& s, BoardHost& host, std::int64_t moveCount);
+
+// The presses that make move m by hand, one per call: with m's peg chosen, a
+// press on its target (the move is made); otherwise any other choice goes,
+// with no entry, and m's peg is chosen, as a first press there.
+void pressTowards(PuzzleState& s, BoardHost& host, PegMove m);
 
 // The steps and per-cent labels for the steps counted now.
 void showHandSteps(const Game& g, BoardHost& host);

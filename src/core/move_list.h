@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,11 +33,14 @@ class MoveList {
   void clear() {
     entries_.clear();
     ++generation_;
+    clearedAt_ = generation_;
+    kept_.clear();
   }
   // Keeps the first `size` entries (a move taken back).
   void truncate(std::size_t size) {
     if (size >= entries_.size()) return;
     entries_.resize(size);
+    kept_.push_back(size);
     ++generation_;
   }
 
@@ -48,10 +52,22 @@ class MoveList {
   // Bumped by every clear and every truncation, so a view (and the saver) can
   // tell a shrunk-and-refilled list from a grown one.
   std::uint64_t generation() const { return generation_; }
+  // How many leading entries are the same as at `generation`: a view that
+  // showed the list then keeps those where they are (0 after a clear).
+  std::size_t unchangedSince(std::uint64_t generation) const {
+    if (generation < clearedAt_ || generation > generation_) return 0;
+    std::size_t same = entries_.size();
+    for (auto i = static_cast<std::size_t>(generation - clearedAt_); i < kept_.size(); ++i)
+      same = std::min(same, kept_[i]);
+    return same;
+  }
 
  private:
   std::vector<ListEntry> entries_;
   std::uint64_t generation_ = 0;
+  std::uint64_t clearedAt_ = 0;  // the generation the last clear began
+  // The size each truncation since then kept, one per generation after clearedAt_.
+  std::vector<std::size_t> kept_;
 };
 
 }  // namespace hanoi

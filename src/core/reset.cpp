@@ -11,11 +11,14 @@
 
 namespace hanoi {
 
-void placeTower(Game& g, int pegs, int n) {
-  for (int p = 1; p <= pegs; ++p) g.peg(p).fill(0);
-  auto& start = g.peg(1);
-  start[0] = n;
-  for (int k = 1; k <= n; ++k) start[static_cast<unsigned>(k)] = k;
+void placeStartBoard(PuzzleState& s, int n, bool fourPegs, int width, int height) {
+  s.metrics = boardMetricsFor(n, fourPegs, width, height);
+  // Only the pegs in play; with three pegs row 4 keeps what it held.
+  Game& g = s.game;
+  placeTower(g, s.metrics.layout().pegs, n);
+  g.DiskCount = n;
+  g.MoveCount = 0;
+  g.MinMoves = minMovesFor(n, fourPegs);
 }
 
 void resetPuzzle(PuzzleState& s, BoardHost& host, bool fourPegs, const std::function<int()>& diskCount) {
@@ -25,17 +28,10 @@ void resetPuzzle(PuzzleState& s, BoardHost& host, bool fourPegs, const std::func
   }
   // The window keeps the spin button in range; the clamp only guards the table.
   const int n = std::clamp(diskCount(), kMinDisks, kMaxDisks);
-  s.metrics = boardMetricsFor(n, fourPegs, s.metrics.Width, s.metrics.Height);
-  // Only the pegs in play; with three pegs row 4 keeps what it held.
+  placeStartBoard(s, n, fourPegs, s.metrics.Width, s.metrics.Height);
   Game& g = s.game;
-  placeTower(g, s.metrics.layout().pegs, n);
-  g.DiskCount = n;
-
-  g.MoveCount = 0;
   g.history.clear();
   host.moveList().clear();
-
-  g.MinMoves = minMovesFor(n, fourPegs);
   host.setLabel(StatLabel::MinSteps, minStepsText(g.MinMoves, host.decimalSeparator()));
   host.repaint();
 }

@@ -8,6 +8,11 @@
 
 namespace hanoi {
 
+// The board a reset and a run start from, the one rule for both: the board's
+// metrics for n disks on a board of width x height, the tower of n disks on
+// peg A in the layout chosen, no step made, and the minimum for n.
+void placeStartBoard(PuzzleState& s, int n, bool fourPegs, int width, int height);
+
 // The reset. With a run making moves it only asks the run to stop. Otherwise
 // it puts a tower of diskCount() disks on peg A in the layout chosen (the
 // setting is read only then: reading a spin button can adopt typed text),

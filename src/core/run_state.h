@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "core/run_pacer.h"
 
 namespace hanoi {
 
@@ -12,11 +12,8 @@ namespace hanoi {
 // to its finish step. A close or another start that arrives while a run is on
 // the stack is remembered and carried out once the run's handler has returned.
 //
-// A run that is making moves can be paused: it then waits, at the first
-// message pass after the move under way, until it is resumed, stopped or
-// released for one more move (a step). The run asks mustWait() only where it
-// looks up from its moves anyway (its message passes, its label updates), so
-// a run that is never paused pays nothing for it.
+// How a run that is making moves keeps pace with the person watching (its
+// pause, its labels, its message passes) is its pacer's.
 class RunState {
  public:
   enum class Phase : std::uint8_t { Idle, Running, Stopping };
@@ -30,65 +27,41 @@ class RunState {
 
   void begin() {
     phase_ = Phase::Running;
-    endPause();
-    pausedTicks_ = 0;
+    pacer_.begin();
   }
   // The one way to ask for a stop; does nothing unless a run is making moves.
   // A stop also ends a pause.
   void requestStop() {
     if (phase_ != Phase::Running) return;
     phase_ = Phase::Stopping;
-    endPause();
+    pacer_.stop();
   }
   // The run's finish step is done.
   void finish() {
     phase_ = Phase::Idle;
-    look_ = nullptr;
-    endPause();
+    pacer_.stop();
   }
 
-  bool paused() const { return holdAt_ != kNever; }
-  // The run must wait now: it is paused and has made every move released to
-  // it. moveCount: the moves made so far.
-  bool mustWait(std::int64_t moveCount) const { return moveCount >= holdAt_ && phase_ == Phase::Running; }
-  // The move count at which a paused run next waits (the largest count when
-  // it is not paused).
-  std::int64_t holdAt() const { return holdAt_; }
+  RunPacer& pacer() { return pacer_; }
+  const RunPacer& pacer() const { return pacer_; }
+  bool paused() const { return pacer_.paused(); }
   // Pauses a run that is making moves, or resumes a paused one; nothing
-  // otherwise. True when it did either. now: the run's tick clock, so that
-  // the time spent paused is not counted as the run's.
+  // otherwise. True when it did either. now: the run's tick clock.
   bool togglePause(std::int64_t moveCount, std::uint64_t now) {
     if (phase_ != Phase::Running) return false;
-    if (paused()) {
-      pausedTicks_ += now - pausedSince_;
-      endPause();
-    } else {
-      holdAt_ = moveCount;
-      pausedSince_ = now;
-    }
+    if (pacer_.paused())
+      pacer_.resume(now);
+    else
+      pacer_.pause(moveCount, now);
     return true;
   }
-  // Releases one more move of a paused run (after those already released and
-  // not yet made). True when it did.
-  bool step(std::int64_t moveCount) {
-    if (!paused() || phase_ != Phase::Running) return false;
-    holdAt_ = std::max(holdAt_, moveCount) + 1;
-    if (look_) *look_ = std::min(*look_, holdAt_);
+  // A paused run makes its moves up to `move` (after those already released)
+  // and waits again; nothing unless a run is paused. True when it did.
+  bool releaseUntil(std::int64_t move) {
+    if (!pacer_.paused() || phase_ != Phase::Running) return false;
+    pacer_.releaseUntil(move);
     return true;
   }
-  // Milliseconds of the run spent paused up to `now`.
-  std::uint64_t pausedTicks(std::uint64_t now) const { return pausedTicks_ + (paused() ? now - pausedSince_ : 0); }
-
-  // The move count at which a fast run next looks up from its moves to show
-  // its labels: the next multiple of `every` after moveCount, or the move a
-  // step released if that comes first.
-  std::int64_t nextLook(std::int64_t moveCount, std::int64_t every) const {
-    return std::min((moveCount / every + 1) * every, holdAt_ > moveCount ? holdAt_ : kNever);
-  }
-  // The run's own copy of that count, which a step brings forward (the run
-  // keeps it as its member, so its per-move comparison costs what it did);
-  // null when no run is on the stack.
-  void attachLook(std::int64_t* look) { look_ = look; }
 
   void requestClose() {
     requestStop();
@@ -109,14 +82,9 @@ class RunState {
     flag = false;
     return was;
   }
-  static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-  void endPause() { holdAt_ = kNever; }
 
   Phase phase_ = Phase::Idle;
-  std::int64_t holdAt_ = kNever;
-  std::int64_t* look_ = nullptr;
-  std::uint64_t pausedSince_ = 0;
-  std::uint64_t pausedTicks_ = 0;
+  RunPacer pacer_;
   bool closeRequested_ = false;
   bool restartRequested_ = false;
 };

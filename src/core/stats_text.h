@@ -6,11 +6,12 @@
 
 namespace hanoi {
 
-// The statistics texts. Each takes the decimal separator so tests can pin it;
-// the window passes localeDecimalSeparator().
-std::string minStepsText(double minMoves, const std::string& sep);                         // L7
-std::string stepsText(std::int64_t moveCount);                                             // p2L5
-std::string percentText(std::int64_t moveCount, double minMoves, const std::string& sep);  // L9
-std::string secondsText(std::int64_t elapsedMs, const std::string& sep);                   // L4
+// The statistics texts: the minimum steps, the steps made, the steps as a
+// share of the minimum and a run's seconds. Each takes the decimal separator
+// so tests can pin it; the window passes localeDecimalSeparator().
+std::string minStepsText(double minMoves, const std::string& sep);
+std::string stepsText(std::int64_t moveCount);
+std::string percentText(std::int64_t moveCount, double minMoves, const std::string& sep);
+std::string secondsText(std::int64_t elapsedMs, const std::string& sep);
 
 }  // namespace hanoi

@@ -20,11 +20,8 @@ bool takeBackHandMove(PuzzleState& s, BoardHost& host) {
     return false;
   }
   moveTopDisk(g, back.from, back.to, VacatedSlot::Clear);
-  g.MoveCount = last->stepsBefore;
   host.moveList().truncate(last->listBefore);
-  showHandSteps(g, host);
-  s.selection.PegSelected = false;
-  host.repaint();
+  endHandStep(s, host, last->stepsBefore);
   return true;
 }
 

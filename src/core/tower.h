@@ -34,6 +34,11 @@ inline bool mayMoveTop(const Game& g, int from, int to) {
 
 // Empties pegs 1..pegs and puts the tower of n disks on peg 1, disk 1 (the
 // widest) at the bottom. Rows beyond `pegs` keep what they hold.
-void placeTower(Game& g, int pegs, int n);
+inline void placeTower(Game& g, int pegs, int n) {
+  for (int p = 1; p <= pegs; ++p) g.peg(p).fill(0);
+  auto& start = g.peg(1);
+  start[0] = n;
+  for (int k = 1; k <= n; ++k) start[static_cast<unsigned>(k)] = k;
+}
 
 }  // namespace hanoi

@@ -32,8 +32,8 @@ class BoardPainter {
   void paintFull(const PuzzleState& s);
 
   // One animation frame in the run's geometry: the whole board redrawn with
-  // the disk in `slot` of `peg` centred at x with its top edge at
-  // y = H - 120 - h.
+  // the disk in `slot` of `peg` centred at x with its top edge h pixels above
+  // the base's top edge (y = H - kBaseOffset - h).
   void DrawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h);
 
   // Copies the whole of BackBuffer to the screen canvas at (0, 0).

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #include "solver/call_stack.h"
 
+#include "solver/move_generators.h"
 #include "solver/split_count.h"
 
 namespace hanoi {
@@ -16,10 +17,8 @@ struct MoveCounts {
   std::array<std::uint64_t, kMaxDisks + 1> tower4{};
 };
 
-constexpr int kSmallMax = 5;  // MoveTowerSmall4 takes towers of 3..5 disks
-
 std::uint64_t small4Moves(const MoveCounts& c, int n) {
-  if (n < kMinDisks) return tower3Moves(n);
+  if (n < kSmallFourPegBase) return tower3Moves(n);
   return 2 * (n > 4 ? c.small4[static_cast<std::size_t>(n - 2)] : tower3Moves(n - 2)) + 3;
 }
 
@@ -29,9 +28,9 @@ const MoveCounts& moveCounts() {
     for (int n = 0; n <= kMaxDisks; ++n) {
       const auto i = static_cast<std::size_t>(n);
       c.small4[i] = small4Moves(c, n);
-      if (n < kMinDisks)
+      if (n < kSmallFourPegBase)
         c.tower4[i] = tower3Moves(n);
-      else if (n <= kSmallMax)
+      else if (n <= kSmallFourPegTop)
         c.tower4[i] = c.small4[i];
       else
         c.tower4[i] = 2 * c.tower4[static_cast<std::size_t>(SplitCount(n))] + tower3Moves(n - SplitCount(n));
@@ -75,9 +74,9 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
   CallFrame f;
   if (pegs == 3)
     f = frame(Procedure::MoveTower3, disks, 1, 3, 2, 0, 1);
-  else if (disks > kSmallMax)
+  else if (disks > kSmallFourPegTop)
     f = frame(Procedure::FourPegRun, disks, 1, 4, 2, 3, 1);
-  else if (disks >= kMinDisks)
+  else if (disks >= kSmallFourPegBase)
     f = frame(Procedure::MoveTowerSmall4, disks, 1, 4, 2, 3, 1);
   else
     f = frame(Procedure::MoveTower3, disks, 1, 4, 2, 0, 1);
@@ -108,9 +107,9 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
       case Procedure::MoveTower4:
       case Procedure::FourPegRun: {
         f.total = c.tower4[n];
-        if (f.procedure == Procedure::MoveTower4 && f.disks <= kSmallMax) {
+        if (f.procedure == Procedure::MoveTower4 && f.disks <= kSmallFourPegTop) {
           f.step = 0;
-          child = f.disks < kMinDisks
+          child = f.disks < kSmallFourPegBase
                       ? frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest)
                       : frame(Procedure::MoveTowerSmall4, f.disks, f.from, f.to, f.via, f.spare, f.widest);
           break;
@@ -142,7 +141,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
       }
       case Procedure::MoveTowerSmall4: {
         f.total = c.small4[n];
-        if (f.disks < kMinDisks) {
+        if (f.disks < kSmallFourPegBase) {
           f.step = 0;
           child = frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest);
           break;

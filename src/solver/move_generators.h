@@ -8,6 +8,12 @@
 
 namespace hanoi {
 
+// The four-peg scheme of MoveTowerSmall4 needs at least this many disks;
+// fewer go the three-peg way (not the disk field's minimum, though both are 3).
+inline constexpr int kSmallFourPegBase = 3;
+// The largest tower the four-peg run makes with MoveTowerSmall4.
+inline constexpr int kSmallFourPegTop = 5;
+
 // The moves of a solution, in order, each handed to a sink. The generators
 // check before each tower whether the run was stopped, and give the window a
 // message pass as each MoveTower3 call returns; what a move does on the
@@ -97,9 +103,9 @@ void MoveGenerators<Sink>::MoveWholeTower(int pegs, int n) {
   if (n < 1) return;
   if (pegs == 3) {
     MoveTower3(1, 3, 2, n);
-  } else if (n >= kMinDisks && n <= 5) {
+  } else if (n >= kSmallFourPegBase && n <= kSmallFourPegTop) {
     MoveTowerSmall4(1, 4, 2, 3, n);
-  } else if (n < kMinDisks) {
+  } else if (n < kSmallFourPegBase) {
     // Towers this small never come from the disk-count setting; with four
     // pegs the three-peg recursion is already minimal for them.
     MoveTower3(1, 4, 2, n);
@@ -138,10 +144,10 @@ void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
 template <class Sink>
 void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
   // No stop check of its own: its callees check.
-  if (n <= 5) {
+  if (n <= kSmallFourPegTop) {
     // Handed on as it is: step 0 throughout.
     follow(Procedure::MoveTower4, n, a, b, c, d);
-    if (n >= kMinDisks)
+    if (n >= kSmallFourPegBase)
       MoveTowerSmall4(a, b, c, d, n);
     else if (n >= 1)
       MoveTower3(a, b, c, n);
@@ -163,7 +169,7 @@ template <class Sink>
 void MoveGenerators<Sink>::MoveTowerSmall4(int from, int to, int via, int spare, int n) {
   if (this->stopped()) return;
   follow(Procedure::MoveTowerSmall4, n, from, to, via, spare);
-  if (n < kMinDisks) {
+  if (n < kSmallFourPegBase) {
     // Its own scheme needs three disks; fewer go the three-peg way.
     if (n >= 1) MoveTower3(from, to, via, n);
     followLeave();

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/move_list.h"
 #include "core/puzzle_state.h"
+#include "core/run_pacer.h"
 #include "core/stats_text.h"
 #include "core/tower.h"
 #include "solver/run_labels.h"
@@ -29,8 +30,8 @@ class Playback {
         ctx_(ctx),
         list_(host.moveList()),
         geometry_(s.metrics),
-        nextLabelsAt_(s.run.nextLook(s.game.MoveCount, kLabelEveryMoves)) {
-    s.run.attachLook(&nextLabelsAt_);
+        pacer_(s.run.pacer()) {
+    pacer_.labelsShown(game_.MoveCount);
   }
 
   // The sink's calls (see MoveGenerators): a move as the run's settings say
@@ -52,14 +53,11 @@ class Playback {
   // stopped).
   [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
   // A direct move without pause: the host draws it if it hears each direct
-  // move, the labels follow every kLabelEveryMoves moves.
+  // move, the labels follow when the pacer says.
   template <bool Heard = true>
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
-    if (game_.MoveCount == nextLabelsAt_) {
-      nextLabelsAt_ = s_.run.nextLook(game_.MoveCount, kLabelEveryMoves);
-      updateLabels();
-    }
+    if (game_.MoveCount == pacer_.labelsAt()) updateLabels(from, to);
   }
 
  private:
@@ -69,7 +67,9 @@ class Playback {
   // The rarer paths stay out of line, so the per-move path of a fast run
   // keeps its registers and needs no stack frame of its own.
   [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(game_.MoveCount + 1, from, to); }
-  [[gnu::noinline]] void updateLabels();
+  // The labels after move from-to (the pacer hears which move it was).
+  [[gnu::noinline]] void updateLabels(int from, int to);
+  void showLabels();
   [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
 
   PuzzleState& s_;
@@ -79,9 +79,9 @@ class Playback {
   MoveList& list_;
   // The board the moves are played on, fixed when the run starts.
   const BoardGeometry geometry_;
-  // The next multiple of kLabelEveryMoves, or the move a step released: a
-  // comparison with the counter costs less than a division per move.
-  std::int64_t nextLabelsAt_;
+  // When the labels are shown, when the run waits: compared with the
+  // counter at every move, which costs less than a division per move.
+  RunPacer& pacer_;
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no
@@ -122,7 +122,7 @@ void Playback<Host>::PlayMove(int from, int to) {
   } else if (ctx_.DelayFactor > 0) {
     host_.drawDirectMove(from, fc, to, tc + 1);
     host_.pause(kPauseUnitMs * ctx_.DelayFactor);
-    updateLabels();
+    updateLabels(from, to);
   } else {
     showDirectMove(from, fc, to, tc);
   }
@@ -147,20 +147,27 @@ void Playback<Host>::animateMove(int from, int to, int fc, int tc) {
   }
   for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, g, to, slot, x1, h);
 
-  updateLabels();
+  updateLabels(from, to);
   host_.pump();
 }
 
 template <class Host>
-void Playback<Host>::updateLabels() {
+void Playback<Host>::updateLabels(int from, int to) {
+  pacer_.moveMade({from, to}, game_.MoveCount);
+  pacer_.labelsShown(game_.MoveCount);
+  showLabels();
+}
+
+template <class Host>
+void Playback<Host>::showLabels() {
   showRunLabels(s_, host_, ctx_);
   // A paused run's released move ends here, shown: it waits in a message pass.
-  if (s_.run.mustWait(game_.MoveCount)) host_.pump();
+  if (pacer_.mustWait(game_.MoveCount)) host_.pump();
 }
 
 template <class Host>
 void Playback<Host>::finish() {
-  updateLabels();
+  showLabels();
   host_.repaint();  // also replaces what the direct playback drew on the screen
   s_.run.finish();
   host_.setRunning(false);

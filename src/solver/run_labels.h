@@ -20,7 +20,7 @@ void showRunLabels(const PuzzleState& s, Host& host, SolveContext& ctx) {
   host.setLabel(StatLabel::Steps, stepsText(s.game.MoveCount));
   ctx.NowTick = host.tickCount();
   // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
-  const std::uint64_t ran = ctx.NowTick - ctx.StartTick - s.run.pausedTicks(ctx.NowTick);
+  const std::uint64_t ran = ctx.NowTick - ctx.StartTick - s.run.pacer().pausedTicks(ctx.NowTick);
   host.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ran), sep));
   host.setLabel(StatLabel::Percent, percentText(s.game.MoveCount, s.game.MinMoves, sep));
 }

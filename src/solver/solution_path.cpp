@@ -9,7 +9,7 @@
 #include "core/disk_places.h"
 #include "core/min_moves.h"
 #include "core/move_list.h"
-#include "core/tower.h"
+#include "core/reset.h"
 #include "solver/solve_run.h"
 
 namespace hanoi {
@@ -42,10 +42,7 @@ class MoveRecorder final : public SolverHost {
 std::vector<PegMove> solutionMoves(int n, bool fourPegs) {
   if (n < 1 || n > kMaxDisks) return {};
   PuzzleState s;
-  s.metrics = boardMetricsFor(n, fourPegs, kStockBoardWidth, kStockBoardHeight);
-  placeTower(s.game, layoutFor(fourPegs).pegs, n);
-  s.game.DiskCount = n;
-  s.game.MinMoves = minMovesFor(n, fourPegs);
+  placeStartBoard(s, n, fourPegs, kStockBoardWidth, kStockBoardHeight);
   MoveRecorder recorder;
   SolveContext ctx;  // no animation, no pause, no list: every move is told to the host
   playSolution<SolverHost>(s, recorder, ctx);

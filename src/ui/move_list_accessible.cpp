@@ -83,8 +83,8 @@ class MoveListItemAccessible : public QAccessibleInterface, public QAccessibleTa
 class MoveListAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit MoveListAccessible(MoveListBox* box) : QAccessibleWidget(box, QAccessible::List) {
-    connections_[0] = QObject::connect(box, &MoveListBox::synced, box,
-                                       [this](int previous, bool restarted) { synced(previous, restarted); });
+    connections_[0] =
+        QObject::connect(box, &MoveListBox::synced, box, [this](int previous, int kept) { synced(previous, kept); });
     connections_[1] =
         QObject::connect(box, &MoveListBox::currentRowChanged, box, [this](int row) { currentRowChanged(row); });
   }
@@ -166,22 +166,26 @@ class MoveListAccessible : public QAccessibleWidget, public QAccessibleTableInte
     }
   }
 
-  // One event per sync, never one per entry.
-  void synced(int previous, bool restarted) {
-    if (restarted) dropItems(0);  // also when no reader listens: the rows are other moves now
+  // One event per change of a sync, never one per entry.
+  void synced(int previous, int kept) {
+    if (kept < previous) dropItems(kept);  // also when no reader listens: the rows are other moves now
     if (!QAccessible::isActive()) return;
     const int rows = box()->rowCount();
-    if (restarted) {
+    if (kept < previous && kept == 0) {
       QAccessibleTableModelChangeEvent event(box(), QAccessibleTableModelChangeEvent::ModelReset);
       QAccessible::updateAccessibility(&event);
-    } else if (rows > previous) {
-      QAccessibleTableModelChangeEvent event(box(), QAccessibleTableModelChangeEvent::RowsInserted);
-      event.setFirstRow(previous);
-      event.setLastRow(rows - 1);
-      event.setFirstColumn(0);
-      event.setLastColumn(0);
-      QAccessible::updateAccessibility(&event);
+      return;
     }
+    if (kept < previous) tableChange(QAccessibleTableModelChangeEvent::RowsRemoved, kept, previous - 1);
+    if (rows > kept) tableChange(QAccessibleTableModelChangeEvent::RowsInserted, kept, rows - 1);
+  }
+  void tableChange(QAccessibleTableModelChangeEvent::ModelChangeType type, int first, int last) {
+    QAccessibleTableModelChangeEvent event(box(), type);
+    event.setFirstRow(first);
+    event.setLastRow(last);
+    event.setFirstColumn(0);
+    event.setLastColumn(0);
+    QAccessible::updateAccessibility(&event);
   }
 
   void currentRowChanged(int row) {

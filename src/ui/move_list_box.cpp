@@ -37,23 +37,20 @@ void MoveListBox::sync() {
   const auto size = static_cast<int>(std::min<std::size_t>(list_.size(), INT32_MAX));
   if (generation_ == list_.generation() && size == shown_) return;
   const int previous = shown_;
-  const bool restarted = generation_ != list_.generation() || size < shown_;
-  const bool hadCurrent = current_ >= 0;
-  if (restarted) {
-    // Emptied (and maybe refilled) since the last look: start from the top.
-    generation_ = list_.generation();
-    current_ = -1;
-    search_.clear();
-    shown_ = size;
-    updateScrollRange();
-    verticalScrollBar()->setValue(0);
-  } else {
-    shown_ = size;
-    updateScrollRange();
-  }
+  // The leading entries a take-back left in place keep their lines and their
+  // selection; after a clear every row is new.
+  const int kept =
+      std::min({previous, size, static_cast<int>(std::min<std::size_t>(list_.unchangedSince(generation_), INT32_MAX))});
+  generation_ = list_.generation();
+  const int hadCurrent = current_;
+  if (current_ >= kept) current_ = -1;
+  if (kept == 0 && previous > 0) search_.clear();
+  shown_ = size;
+  updateScrollRange();
+  if (kept == 0) verticalScrollBar()->setValue(0);
   viewport()->update();
-  emit synced(previous, restarted);
-  if (restarted && hadCurrent) emit currentRowChanged(-1);
+  emit synced(previous, kept);
+  if (current_ != hadCurrent) emit currentRowChanged(current_);
 }
 
 QString MoveListBox::rowText(int row) const {

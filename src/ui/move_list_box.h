@@ -24,8 +24,11 @@ namespace hanoi {
 // program raise nothing.
 //
 // For observers such as the accessibility interface, currentRowChanged() is
-// raised whenever the selected row changes (by the user, or to -1 when the
-// list was emptied), and synced() once per sync() that changed what is shown.
+// raised whenever the selected row changes (by the user, or to -1 when its
+// entry went), and synced() once per sync() that changed what is shown.
+//
+// A take-back shortens the list: the entries before it keep their lines and
+// the selection, so the box does not jump back to the top.
 class MoveListBox : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -43,9 +46,10 @@ class MoveListBox : public QAbstractScrollArea {
  signals:
   void entrySelected();
   void currentRowChanged(int row);
-  // previousRows entries were shown before; restarted: the list was emptied
-  // since, so every row is new.
-  void synced(int previousRows, bool restarted);
+  // previousRows entries were shown before; the first keptRows of them are
+  // still there as they were, the rest went (the list was shortened or
+  // emptied since), and every row from keptRows on is new.
+  void synced(int previousRows, int keptRows);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

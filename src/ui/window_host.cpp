@@ -24,8 +24,8 @@ namespace {
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-WindowHost::WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window)
-    : s_(s), column_(column), board_(board), window_(&window), list_(list) {}
+WindowHost::WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window)
+    : s_(s), column_(column), board_(board), window_(&window), list_(list), pacer_(s.run.pacer()) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -122,11 +122,7 @@ void WindowHost::showPendingLabels() {
 
 void WindowHost::setRunning(bool running) {
   column_.setRunning(running);
-  if (running) {
-    waitedAt_ = -1;
-    pumpDue_ = false;
-    nextClockLook_ = s_.game.MoveCount + pumpStride();
-  }
+  if (running) pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
 }
 
 void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) {
@@ -139,7 +135,7 @@ void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg
   // message is processed before that frame.
   board_.pictureShown(s);
   board_.repaint();
-  passAfterThisMove();  // an animated move always ends with a pass over the messages
+  pacer_.passAfterThisMove();  // an animated move always ends with a pass over the messages
 }
 
 void WindowHost::showDirect() {
@@ -151,37 +147,28 @@ void WindowHost::showDirect() {
 
 void WindowHost::setPumpInterval(std::chrono::microseconds interval) {
   pumpInterval_ = interval;
-  nextClockLook_ = 0;
-}
-
-void WindowHost::passAfterThisMove() {
-  pumpDue_ = true;
-  nextClockLook_ = 0;
+  pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
+  pacer_.lookNow();
 }
 
 void WindowHost::pumpNow() {
-  // A step's released move is followed by a pass, whatever the clock says.
-  nextClockLook_ = std::min(s_.game.MoveCount + pumpStride(), s_.run.holdAt());
-  if (pumpInterval_.count() > 0 && !pumpDue_ && !s_.run.mustWait(s_.game.MoveCount) &&
-      std::chrono::steady_clock::now() - lastPump_ < pumpInterval_)
-    return;
-  pumpDue_ = false;
+  const std::int64_t moves = s_.game.MoveCount;
+  if (!pacer_.passDue(moves, pumpInterval_, [this] { return std::chrono::steady_clock::now() - lastPump_; })) return;
   showPendingLabels();  // before the hook, which may read them
   if (pumpHook_) pumpHook_();
   showDirect();
   showState();
-  if (s_.run.mustWait(s_.game.MoveCount)) announceSteppedMove();  // a step's move, now on the screen
+  if (pacer_.mustWait(moves)) announceReleasedMove();  // a step's move, now on the screen
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   waitWhilePaused();
-  nextClockLook_ = std::min(s_.game.MoveCount + pumpStride(), s_.run.holdAt());
+  pacer_.passDone(s_.game.MoveCount);
   lastPump_ = std::chrono::steady_clock::now();
 }
 
 void WindowHost::waitWhilePaused() {
-  if (!s_.run.mustWait(s_.game.MoveCount)) return;
-  // Paused in this pass: the wait's first look at the run.
-  if (waitedAt_ != s_.game.MoveCount) announceSteppedMove();
-  while (s_.run.mustWait(s_.game.MoveCount)) {
+  if (!pacer_.mustWait(s_.game.MoveCount)) return;
+  announceReleasedMove();  // paused in this pass: the wait's first look at the run
+  while (pacer_.mustWait(s_.game.MoveCount)) {
     showState();
     // Blocks until an event arrives: a paused program takes no processor time.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -189,20 +176,11 @@ void WindowHost::waitWhilePaused() {
   showState();
 }
 
-void WindowHost::announceSteppedMove() {
-  const Game& g = s_.game;
-  const bool oneMove = waitedAt_ >= 0 && g.MoveCount == waitedAt_ + 1;
-  int from = 0, to = 0;
-  for (int p = 1; p <= kPegRows && oneMove; ++p) {
-    const int change = g.count(p) - waitedCounts_[static_cast<unsigned>(p - 1)];
-    if (change == -1) from = p;
-    if (change == 1) to = p;
-  }
-  waitedAt_ = g.MoveCount;
-  for (int p = 1; p <= kPegRows; ++p) waitedCounts_[static_cast<unsigned>(p - 1)] = g.count(p);
-  if (from == 0 || to == 0 || !announce_) return;
-  const ListEntry made{ListEntry::Kind::Made, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                       g.MoveCount};
+void WindowHost::announceReleasedMove() {
+  const PegMove m = pacer_.releasedMove(s_.game.MoveCount);
+  if (m.from == 0 || !announce_) return;
+  const ListEntry made{ListEntry::Kind::Made, static_cast<std::uint8_t>(m.from), static_cast<std::uint8_t>(m.to),
+                       s_.game.MoveCount};
   announce_(fromUtf8(entryText(made)));
 }
 
@@ -219,7 +197,7 @@ void WindowHost::pause(int ms) {
   showDirect();
   board_.repaint();
   QThread::msleep(static_cast<unsigned long>(ms));
-  passAfterThisMove();  // a move with a pause is followed by a pass over the messages
+  pacer_.passAfterThisMove();  // a move with a pause is followed by a pass over the messages
 }
 
 }  // namespace hanoi

@@ -33,7 +33,7 @@ class SettingsColumn;
 // drawing (the board view works out then what changed).
 class WindowHost final : public ControlHost {
  public:
-  WindowHost(const PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
+  WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
   ~WindowHost() override;
 
   // The bitmaps, made when the window is first shown.
@@ -87,7 +87,7 @@ class WindowHost final : public ControlHost {
   }
   bool hearsEachDirectMove() override { return board_.hearsEachDirectMove(); }
   void pump() override {
-    if (s_.game.MoveCount < nextClockLook_) return;
+    if (s_.game.MoveCount < pacer_.passAt()) return;
     pumpNow();
   }
   std::uint64_t tickCount() override;
@@ -100,13 +100,13 @@ class WindowHost final : public ControlHost {
   // Moves between looks at the clock (none when the interval is zero: every
   // call processes messages).
   int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 0; }
-  void passAfterThisMove();  // the next pump() processes messages whatever the clock says
-  void showDirect();         // draws the deferred direct moves on the screen image
+  void showDirect();  // draws the deferred direct moves on the screen image
   void showPendingLabels();
   // A paused run waits here, blocked on the window's events, until it is
   // resumed, stopped or released for a step.
   void waitWhilePaused();
-  void announceSteppedMove();
+  // A move a step released, now on the screen, is spoken.
+  void announceReleasedMove();
 
   const PuzzleState& s_;
   SettingsColumn& column_;
@@ -117,18 +117,12 @@ class WindowHost final : public ControlHost {
   std::unique_ptr<BoardPainter> painter_;
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};
-  // pump() looks at the clock once MoveCount has reached this: a comparison
-  // with the counter the move has just written costs less than a countdown.
-  std::int64_t nextClockLook_ = 0;
-  bool pumpDue_ = false;  // the next pass happens whatever the clock says
+  // When a run looks at the clock, waits and shows its labels.
+  RunPacer& pacer_;
   std::function<void()> pumpHook_;
   std::function<void(const QString&)> announce_;
   QPointer<CallsWindow> callsWindow_;
   std::function<void()> afterShow_;
-  // The move count and peg counts at the last wait of the run (-1: none yet):
-  // a wait one move later follows a step, whose move is announced.
-  std::int64_t waitedAt_ = -1;
-  std::array<std::int32_t, kPegRows> waitedCounts_{};
   struct PendingLabel {
     std::string text;
     bool pending = false;

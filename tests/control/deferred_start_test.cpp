@@ -182,5 +182,50 @@ TEST(DeferredStart, ACloseWinsOverTheStartAndWhatCameAfterIt) {
   }
 }
 
+// P and N after such a start are held as the other clicks are: at the new
+// run's first message pass (after its first move) P pauses it and each N
+// releases one more move, after which the run waits.
+TEST(DeferredStart, PauseAndStepAfterItReachTheNewRunAtItsFirstMessagePass) {
+  enum class Key { P, N };
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::vector<std::int64_t> waits;  // MoveCount at each look that found the new run waiting
+  };
+  const Case cases[] = {
+      {"P", {Key::P}, {1}},
+      {"P N", {Key::P, Key::N}, {2}},
+      {"P N N", {Key::P, Key::N, Key::N}, {3}},
+      {"N alone: nothing is paused", {Key::N}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Puzzle p;
+    p.setup(6, false, /*list=*/true);
+    auto& h = p.host;
+    h.atMove(5, [&] {
+      p.ctl.solveOrStop();  // stop
+      p.ctl.solveOrStop();  // start, deferred
+      for (const Key k : c.keys) k == Key::P ? p.ctl.togglePause() : p.ctl.step();
+      EXPECT_FALSE(p.s.run.paused());  // the stopped run is not paused by them
+    });
+    h.whileWaiting = {[&] {
+      EXPECT_TRUE(p.s.run.paused());
+      EXPECT_EQ(h.steps, std::to_string(p.s.game.MoveCount));  // the waiting run shows where it stands
+      p.ctl.togglePause();
+    }};
+    p.solve();
+    ASSERT_TRUE(h.fired);
+    ASSERT_EQ(h.faults, 0) << h.firstFault;
+    EXPECT_EQ(h.waitedAt, c.waits);
+    // Resumed, the new run played to its end.
+    EXPECT_EQ(h.moves.size(), h.movesAtFire + 63);
+    EXPECT_EQ(p.s.game.count(3), 6);
+    EXPECT_EQ(h.lines.size(), 63u);
+    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.paused());
+  }
+}
+
 }  // namespace
 }  // namespace hanoi::test

@@ -13,7 +13,7 @@
 #include "core/disk_places.h"
 #include "core/four_peg_way.h"
 #include "support/position_distances.h"
-#include "support/recording_host.h"
+#include "support/puzzle_test.h"
 
 namespace hanoi {
 namespace {
@@ -57,13 +57,7 @@ void hintMove(test::Puzzle& p) {
 
 // --- What H does with the choice of a peg -------------------------------------
 
-class Hint : public ::testing::Test {
- protected:
-  test::Puzzle puzzle;
-  PuzzleState& s = puzzle.s;
-  test::RecordingHost& host = puzzle.host;
-  Controller<ControlHost>& ctl = puzzle.ctl;
-};
+class Hint : public test::PuzzleTest {};
 
 TEST_F(Hint, ChoosesThePegToTakeFromAsAFirstPress) {
   puzzle.setup(4, false);  // the first move of four disks: A to B

@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "core/peg_layout.h"
-#include "support/recording_host.h"
+#include "support/puzzle_test.h"
 
 namespace hanoi {
 namespace {
 
 // --- Clicks -------------------------------------------------------------------
 
-class ManualPlay : public ::testing::Test {
+class ManualPlay : public test::PuzzleTest {
  protected:
-  test::Puzzle puzzle;
-  PuzzleState& s = puzzle.s;
-  test::RecordingHost& host = puzzle.host;
-  Controller<ControlHost>& ctl = puzzle.ctl;
-
   void reset() { ctl.reset(); }
   void start(bool four = false, int n = 5) {
     host.disks = n;
@@ -36,11 +31,6 @@ class ManualPlay : public ::testing::Test {
     click(to);
   }
   std::vector<std::string> entries() const { return host.lines.texts(); }
-  std::vector<int> disks(int p) const {
-    std::vector<int> out;
-    for (int k = 1; k <= s.game.count(p); ++k) out.push_back(s.game.peg(p)[static_cast<unsigned>(k)]);
-    return out;
-  }
 };
 
 // The first press of a choice: on a peg with disks it chooses that peg; on

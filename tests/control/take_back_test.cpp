@@ -6,29 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_host.h"
+#include "support/puzzle_test.h"
 
 namespace hanoi {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class TakeBack : public ::testing::Test {
+class TakeBack : public test::PuzzleTest {
  protected:
-  test::Puzzle puzzle;
-  PuzzleState& s = puzzle.s;
-  test::RecordingHost& host = puzzle.host;
-  Controller<ControlHost>& ctl = puzzle.ctl;
-
   void start(bool four = false, int n = 5) { puzzle.setup(n, four); }
   void move(int from, int to) {
     ctl.pressPeg(from);
     ctl.pressPeg(to);
-  }
-  std::vector<int> disks(int p) const {
-    std::vector<int> out;
-    for (int k = 1; k <= s.game.count(p); ++k) out.push_back(s.game.peg(p)[static_cast<unsigned>(k)]);
-    return out;
   }
   // The board, peg by peg, bottom first.
   std::vector<std::vector<int>> board() const { return {disks(1), disks(2), disks(3), disks(4)}; }

@@ -12,6 +12,7 @@
 
 #include "ui/hint_memo.h"
 #include "ui/main_window.h"
+#include "x_window_start.h"
 
 namespace {
 
@@ -45,18 +46,10 @@ void pasteEveryWay(QWidget* field) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  hanoi::test::usePhysicalPixels();
   QApplication app(argc, argv);
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    std::fprintf(stderr, "needs the xcb platform, got %s\n", qPrintable(QGuiApplication::platformName()));
-    return 2;
-  }
   hanoi::MainWindow window;
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
-    std::fprintf(stderr, "window not shown\n");
-    return 2;
-  }
+  if (!hanoi::test::showOnX(window)) return 2;
   // Nobody owns the clipboard or the selection.
   QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
   QGuiApplication::clipboard()->clear(QClipboard::Selection);

@@ -10,14 +10,7 @@
 set -uo pipefail
 hanoi=$(realpath "$1"); locales=$(realpath "$2")
 [ -n "${HANOI_XVFB_PID:-}" ] || { echo "run me inside scripts/with_xvfb.sh"; exit 2; }
-dir=$(mktemp -d)
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/app_temp_dir.sh"
 . "$(dirname "$0")/find_window.sh"
 failed=0
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "ui/main_window.h"
+#include "x_window_start.h"
 
 namespace {
 
@@ -41,18 +42,10 @@ void keyOfN() { russianKey(0x0422, 57, 0x6f4); }  // Т
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  hanoi::test::usePhysicalPixels();
   QApplication app(argc, argv);
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    std::fprintf(stderr, "needs the xcb platform, got %s\n", qPrintable(QGuiApplication::platformName()));
-    return 2;
-  }
   hanoi::MainWindow window;
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
-    std::fprintf(stderr, "window not shown\n");
-    return 2;
-  }
+  if (!hanoi::test::showOnX(window)) return 2;
   window.activateWindow();
   QApplication::setActiveWindow(&window);
   auto* solve = window.findChild<QPushButton*>(QStringLiteral("Button2"));

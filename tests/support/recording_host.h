@@ -229,7 +229,7 @@ class RecordingHost : public ControlHost {
     if (onEveryPump) onEveryPump();
     // The window's rule: after a message pass's events, a paused run waits
     // until it is released.
-    while (s_.run.mustWait(s_.game.MoveCount)) {
+    while (s_.run.pacer().mustWait(s_.game.MoveCount)) {
       waitedAt.push_back(s_.game.MoveCount);
       if (logEvents) log("wait");
       if (waitActionsDone < whileWaiting.size()) {
@@ -359,6 +359,12 @@ struct Puzzle {
   }
   void solve() { ctl.solveOrStop(); }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
+  // Peg p's disks, bottom first.
+  std::vector<int> disks(int p) const {
+    std::vector<int> out;
+    for (int k = 1; k <= s.game.count(p); ++k) out.push_back(s.game.peg(p)[static_cast<unsigned>(k)]);
+    return out;
+  }
   // A press on the board at the centre of peg p in the layout shown.
   void pressCentre(int p) { ctl.pressBoard(static_cast<int>(BoardGeometry(s.metrics).pegCentre(p))); }
 };

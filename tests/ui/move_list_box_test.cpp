@@ -3,6 +3,7 @@
 // The move list box on its own: what it shows, how the user moves the
 // selection, and when it reports a selection.
 #include <gtest/gtest.h>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,9 +53,40 @@ TEST_F(ListBox, AppendsShowOnlyAfterSyncAndAClearStartsOver) {
   box_->sync();
   EXPECT_EQ(box_->rowCount(), 1);
   EXPECT_EQ(box_->currentRow(), -1);
-  const QList<QList<QVariant>> syncs = {{0, false}, {1, true}};
+  const QList<QList<QVariant>> syncs = {{0, 0}, {1, 0}};
   EXPECT_EQ(QList<QList<QVariant>>(synced), syncs);
   const QList<QList<QVariant>> rows = {{0}, {-1}};
+  EXPECT_EQ(QList<QList<QVariant>>(current), rows);
+}
+
+// A shortened list (a move taken back) keeps the entries before the cut on
+// their lines, and the selection while its entry is there; grown again, the
+// same. Only what went is reported as gone.
+TEST_F(ListBox, AShortenedListKeepsItsPlaceAndItsSelection) {
+  fill(40);
+  box_->verticalScrollBar()->setValue(12);
+  QTest::mouseClick(box_->viewport(), Qt::LeftButton, {}, box_->rowRect(20).center());
+  ASSERT_EQ(box_->currentRow(), 20);
+  QSignalSpy synced(box_.get(), &MoveListBox::synced);
+  QSignalSpy current(box_.get(), &MoveListBox::currentRowChanged);
+  list_.truncate(38);
+  list_.truncate(35);  // two cuts between two looks: the shorter counts
+  list_.appendMade(36, 1, 2);
+  box_->sync();
+  EXPECT_EQ(box_->rowCount(), 36);
+  EXPECT_EQ(box_->topRow(), 12);
+  EXPECT_EQ(box_->currentRow(), 20);
+  list_.truncate(20);  // the selected entry goes
+  box_->sync();
+  EXPECT_EQ(box_->currentRow(), -1);
+  EXPECT_EQ(box_->topRow(), 10);  // as far down as the shorter list lets it
+  list_.clear();
+  list_.appendMade(1, 1, 2);
+  box_->sync();
+  EXPECT_EQ(box_->topRow(), 0);
+  const QList<QList<QVariant>> syncs = {{40, 35}, {36, 20}, {20, 0}};
+  EXPECT_EQ(QList<QList<QVariant>>(synced), syncs);
+  const QList<QList<QVariant>> rows = {{-1}};
   EXPECT_EQ(QList<QList<QVariant>>(current), rows);
 }
 

@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <deque>
 #include <functional>
 
 #include "accessibility_recorder.h"
 #include "gui_fixture.h"
+#include "ui/move_list_box.h"
 #include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
@@ -52,7 +55,7 @@ class PauseKeys : public WindowTest {
   void next() {
     if (steps_.empty()) return;
     QTimer::singleShot(0, &w(), [this] {
-      if (s().run.paused() && !s().run.mustWait(moves())) {
+      if (s().run.paused() && !s().run.pacer().mustWait(moves())) {
         next();
         return;
       }
@@ -235,6 +238,49 @@ TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
   hintMemo()->setFocus();
   press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(entries(), one);
+}
+
+// A take-back or a redo leaves the move list where it was: the entries that
+// remain stay on the same lines, and the selection stays on its entry while
+// that entry is there.
+TEST_F(PauseKeys, TakeBackAndRedoKeepTheMoveListsPlace) {
+  activate();
+  setDisks(6);
+  MoveListBox* box = moveListBox();
+  for (int i = 0; i < 80; ++i) press(Qt::Key_H);  // 40 moves of the solution
+  ASSERT_EQ(box->rowCount(), 40);
+  box->verticalScrollBar()->setValue(12);
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->rowRect(20).center());
+  ASSERT_EQ(box->currentRow(), 20);
+  const int top = box->topRow();
+  ASSERT_GT(top, 0);
+  const QRect selected = box->rowRect(20);
+  const QString selectedText = box->rowText(20);
+  struct Step {
+    const char* what;
+    QKeyCombination key;
+    int rows;
+  };
+  const Step steps[] = {
+      {"take-back", Qt::ControlModifier | Qt::Key_Z, 39},
+      {"take-back", Qt::ControlModifier | Qt::Key_Z, 38},
+      {"redo", Qt::ControlModifier | Qt::Key_Y, 39},
+      {"redo", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, 40},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    press(st.key.key(), st.key.keyboardModifiers());
+    ASSERT_EQ(box->rowCount(), st.rows);
+    EXPECT_EQ(box->topRow(), top);
+    EXPECT_EQ(box->currentRow(), 20);
+    EXPECT_EQ(box->rowRect(20), selected);
+    EXPECT_EQ(box->rowText(20), selectedText);
+  }
+  // The selected entry taken back: no entry is selected; the others stay.
+  for (int i = 0; i < 20; ++i) press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box->rowCount(), 20);
+  EXPECT_EQ(box->currentRow(), -1);
+  EXPECT_EQ(box->topRow(), std::min(top, box->verticalScrollBar()->maximum()));
 }
 
 // H again and again plays the program's own solution from the reset board;

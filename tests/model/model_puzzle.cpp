@@ -73,7 +73,7 @@ Settings PuzzleModel::readStartSettings() {
 }
 
 // While a start waits for a stopped run to return, the stops, resets, spin
-// steps and peg counts that follow it wait too: a run begun at once would
+// steps, peg counts, pauses and steps that follow it wait too: a run begun at once would
 // have met them at its first message pass.
 bool PuzzleModel::holdForStart(Held action) {
   if (!restartAsked_) return false;
@@ -91,6 +91,10 @@ void PuzzleModel::carryOut(Held action) {
       return choosePegCount(false);
     case Held::FourPegs:
       return choosePegCount(true);
+    case Held::Pause:
+      return togglePause();
+    case Held::Step:
+      return step();
   }
 }
 
@@ -100,6 +104,7 @@ void PuzzleModel::stopRun() {
 }
 
 void PuzzleModel::togglePause() {
+  if (holdForStart(Held::Pause)) return;
   if (phase_ != Phase::Running) return;
   paused_ = !paused_;
   if (!paused_) return;
@@ -109,6 +114,7 @@ void PuzzleModel::togglePause() {
 }
 
 void PuzzleModel::step() {
+  if (holdForStart(Held::Step)) return;
   if (phase_ != Phase::Running || !paused_) return;
   releasedTo_ = std::max(releasedTo_, moveCount_) + 1;
   stepLabelsAt_ = std::min(stepLabelsAt_, releasedTo_);

@@ -122,7 +122,7 @@ class PuzzleModel {
 
   // The actions that reach a stopped run while a start waits for it to
   // return, kept for the new run's first message pass.
-  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs };
+  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Step };
 
   int pegsInPlay() const { return four_ ? 4 : 3; }
   bool inPlay(int peg) const { return peg >= 1 && peg <= pegsInPlay(); }

@@ -286,6 +286,13 @@ TEST(ModelReplay, WrittenSequencesAgree) {
         act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::solveOrStop()),
         act::inPump(6, act::solveOrStop()), act::inPump(6, act::typeDisks(6)), act::inPump(6, act::pegCount(true)),
         act::inPump(6, act::reset()), act::selectEntry()}},
+      // P and N held for the new run: paused after its first move, stepped
+      // one more, stepped again while waiting, and resumed.
+      {"a pause and a step after a deferred start",
+       {},
+       {act::typeDelay(0), act::typeDisks(8), act::showList(true), act::solveOrStop(),
+        act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::pause()),
+        act::inPump(6, act::step()), act::inPump(15, act::step()), act::inPump(17, act::pause()), act::selectEntry()}},
       {"a close wins over a deferred start and the clicks held for it",
        {},
        {act::typeDelay(0), act::typeDisks(8), act::solveOrStop(), act::inPump(5, act::solveOrStop()),
