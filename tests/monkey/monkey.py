@@ -339,7 +339,13 @@ class Monkey:
         stall this looks for lasts until the next input. Qt answers a ping as it
         reads it but hands the input read with it to the widgets afterwards, so
         a settling event pings a second time once the first is answered: then
-        the event itself has been handled."""
+        the event itself has been handled. A click reaches the program only
+        once the window manager has let it through, so a settling event's first
+        ping goes only after the manager's round trip: sent before, it could be
+        answered before the click arrived, and the second then in the same pass
+        as the click, before its handler ran."""
+        if settle:
+            self.manager_round_trip()
         self.send_ping()
         if not settle:
             self.read_answers(0)
@@ -348,7 +354,6 @@ class Monkey:
                 self.check("answer", False, "a ping waits for an answer for %.0f s, after %s; %s"
                            % (ANSWER_BOUND, kind, self.busy()))
             return
-        self.manager_round_trip()
         for second in (False, True):
             while self.pending:
                 if self.app.poll() is not None:
