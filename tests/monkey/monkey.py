@@ -89,6 +89,7 @@ class Monkey:
         # everything sent before (see manager_round_trip).
         self.probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
         self.probe_answers = 0
+        self.saves_under_way = 0
         self.manager_late = 0
         self.app = None
         self.wid = None
@@ -382,10 +383,32 @@ class Monkey:
         self.saved_file()  # a save under way when the close came completes
         self.app = None
 
+    @staticmethod
+    def held(path):
+        """Whether a process holds a lock on the file (read from /proc/locks,
+        without taking one: a lock of the monkey's would disturb the program's
+        own look at the file)."""
+        try:
+            st = os.stat(path)
+            with open("/proc/locks") as f:
+                locks = f.read()
+        except OSError:
+            return False
+        key = "%02x:%02x:%d" % (os.major(st.st_dev), os.minor(st.st_dev), st.st_ino)
+        return any(key in line.split() for line in locks.splitlines())
+
     def saved_file(self):
         path = os.path.join(self.workdir, "xxx.xxx")
         temps = glob.glob(os.path.join(self.workdir, ".xxx.xxx*"))
-        self.check("no temporary file", not temps, "left behind: %s" % temps)
+        if temps and self.app is not None and any(self.held(t) for t in temps):
+            # Its writer still holds it: a save under way, whose click reached
+            # the program after the pings (a loaded manager or X server). It
+            # must be gone once the program has settled again.
+            self.saves_under_way += 1
+            self.answer("a save under way", True)
+            temps = glob.glob(os.path.join(self.workdir, ".xxx.xxx*"))
+        self.check("no temporary file", not temps,
+                   "left behind: %s" % ", ".join("%s (%s)" % (t, "held" if self.held(t) else "not held") for t in temps))
         if self.blocked:
             return  # a folder stands in the file's place: every save fails
         try:
@@ -727,6 +750,9 @@ class Monkey:
         took = time.monotonic() - start
         print("seed %d: %d events in %.0f s (%.1f a second), %d starts of the program, peak memory %.0f MiB"
               % (self.seed, n, took, n / took if took else 0, self.starts, self.peak_kib / 1024))
+        if self.saves_under_way:
+            print("a save still under way when the file was checked, looked at again once settled: %d times"
+                  % self.saves_under_way)
         if self.manager_late:
             print("the window manager did not answer within %.0f s: %d times" % (ANSWER_BOUND, self.manager_late))
         if self.wm_restarts:
