@@ -366,9 +366,15 @@ TEST_F(FolderRefusing, EveryKindOfNameInAWritableAndAReadOnlyFolder) {
       const std::string changedElsewhere = changedNames("elsewhere", beforeElsewhere, lookAt(elsewhere));
       if (!changedElsewhere.empty()) changed += (changed.empty() ? "" : " ") + changedElsewhere;
       EXPECT_EQ(changed, c.changed);
-      if (c.reason.empty()) EXPECT_EQ(readFile(file), kTwoEntriesUtf8);
-      if (lock) EXPECT_TRUE(lock->stillHolding());
-      if (pipe) EXPECT_FALSE(pipe->hadToUnblock());
+      if (c.reason.empty()) {
+        EXPECT_EQ(readFile(file), kTwoEntriesUtf8);
+      }
+      if (lock) {
+        EXPECT_TRUE(lock->stillHolding());  // answered without waiting for the lock
+      }
+      if (pipe) {
+        EXPECT_FALSE(pipe->hadToUnblock());
+      }
       EXPECT_EQ(readFile(notes), "the user's notes\n");
     }
   }
