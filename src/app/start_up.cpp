@@ -46,9 +46,10 @@ int runProgram(int argc, char** argv, const StartUpHooks& hooks) {
   // The window is Russian: Qt's own texts (edit menus, standard buttons) too.
   loadRussianPlatformTexts(app);
   installAccessibility();
-  const QString title = QString::fromUtf8(kAppTitle);
-  QApplication::setApplicationName(title);
-  QApplication::setApplicationDisplayName(title);
+  // The name only: a display name set here would be appended by Qt to every
+  // window title that does not end with it («… — пауза — Ханойская башня»,
+  // «Клавиши — Ханойская башня»), so X would show no caption as it is given.
+  QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral(HANOI_APP_ID));  // the installed menu entry
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(makeAppIcon())));
   if (hooks.applicationMade) hooks.applicationMade();

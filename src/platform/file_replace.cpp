@@ -3,6 +3,8 @@
 #include "platform/file_replace.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,10 +65,21 @@ std::optional<FileStamp> stampIfOurs(int dir, const std::string& name, int ours)
 // sticky with the file someone else's), while the file may be.
 bool folderRefuses(int err) { return err == EACCES || err == EPERM; }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // Empties the open, locked file and writes `bytes` into it: the way left
-// where the folder takes no new file. A failure once it is emptied leaves in
+// where the folder takes no new file. Only a file that is still at the name
+// and has no other name is written: through a second name the save would
+// change another file of the user's. A failure once it is emptied leaves in
 // it what was written.
 ReplaceOutcome overwriteInPlace(int dir, const std::string& name, int fd, std::string_view bytes) {
+  struct stat opened {
+  }, there{};
+  if (::fstat(fd, &opened) != 0) return createFailure(errno);
+  if (opened.st_nlink > 1) return createFailure(EMLINK, ReplaceCause::HardLink);
+  if (opened.st_nlink == 0 || ::fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !sameFile(opened, there))
+    return createFailure(ESTALE, ReplaceCause::NameChanged);
   int rc;
   do {
     rc = ::ftruncate(fd, 0);
@@ -78,6 +91,11 @@ ReplaceOutcome overwriteInPlace(int dir, const std::string& name, int fd, std::s
 }
 
 }  // namespace
+
+ReplaceOptions programReplaceOptions() {
+  const char* named = std::getenv("HANOI_NAMED_TEMP_FILE");
+  return {named != nullptr && std::strcmp(named, "1") == 0 ? TempKind::Named : TempKind::Unnamed};
+}
 
 PathParts splitPath(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -113,8 +131,11 @@ ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, Repl
       if (errno == ENXIO) return createFailure(ENXIO, ReplaceCause::NotRegularFile);
       return createFailure(errno);
     }
-    if (::fstat(old.get(), &found) != 0) return createFailure(errno);
-    if (!S_ISREG(found.st_mode)) return refuseKind(found.st_mode);
+    struct stat opened {};
+    if (::fstat(old.get(), &opened) != 0) return createFailure(errno);
+    if (!S_ISREG(opened.st_mode)) return refuseKind(opened.st_mode);
+    if (!sameFile(opened, found)) return createFailure(ESTALE, ReplaceCause::NameChanged);
+    found = opened;
     if (lockNow(old.get()) == EWOULDBLOCK) return createFailure(EWOULDBLOCK, ReplaceCause::LockedByOther);
     // Any other refusal means a file system without locks: no reason to lose the list.
   }

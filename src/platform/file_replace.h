@@ -23,6 +23,8 @@ enum class ReplaceCause {
   LockedByOther,   // another program holds a lock on the file
   SymbolicLink,    // the name is a symbolic link (followed nowhere)
   NotRegularFile,  // a pipe, socket or device: opening it could block or reach hardware
+  HardLink,        // written in place, the file would change under its other names too
+  NameChanged,     // the name led to another file by the time it was opened or written
 };
 
 struct ReplaceOutcome {
@@ -39,6 +41,12 @@ struct ReplaceOptions {
   TempKind temp = TempKind::Unnamed;
 };
 
+// The options the program saves with. HANOI_NAMED_TEMP_FILE=1 in the
+// environment makes every new file named from the start, the way a file
+// system without unnamed files (vfat, NFS, CIFS) takes, so that the tests and
+// the monkey can take that way on any disk.
+ReplaceOptions programReplaceOptions();
+
 // Replaces the file at `path` by one holding exactly `bytes`, without ever
 // blocking: the last name component is taken as it is in its folder (a
 // symbolic link, folder, pipe, socket or device there is refused), a file
@@ -52,7 +60,12 @@ struct ReplaceOptions {
 // the folder, or a sticky folder and the file someone else's) but the old
 // file may be written, that file is emptied and written over, still opened
 // without following a link or waiting, under the lock taken at once; what
-// could not be written then stays in it.
+// could not be written then stays in it. A file with other names (hard links)
+// is then refused: writing it would change the file under those names too,
+// which a rename never does.
+//
+// The file opened is checked to be the one looked at (device and inode), and
+// before it is written in place, to be still at the name with one link.
 ReplaceOutcome replaceFile(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
 
 // The folder `path` lies in, and the name in it.

@@ -22,6 +22,9 @@ constexpr const char* kWriteHead = "Ошибка записи в файл \"";
 constexpr const char* kLockedReason = "Файл открыт и заблокирован другой программой";
 constexpr const char* kLinkReason = "Это символическая ссылка, а не обычный файл";
 constexpr const char* kNotRegularReason = "Это не обычный файл";
+constexpr const char* kHardLinkReason =
+    "У файла есть другие имена (жёсткие ссылки), а папка не даёт заменить его новым";
+constexpr const char* kNameChangedReason = "Файл подменён другой программой во время сохранения";
 constexpr const char* kNoMemoryFallback = "Не удаётся создать файл.";
 
 std::string encodeText(const std::string& text, const std::string& codeset) {
@@ -57,6 +60,10 @@ std::string reasonText(const ReplaceOutcome& outcome) {
       return kLinkReason;
     case ReplaceCause::NotRegularFile:
       return kNotRegularReason;
+    case ReplaceCause::HardLink:
+      return kHardLinkReason;
+    case ReplaceCause::NameChanged:
+      return kNameChangedReason;
     case ReplaceCause::System:
       break;
   }

@@ -113,7 +113,8 @@ class WindowHost final : public ControlHost {
   BoardView& board_;
   QPointer<QWidget> window_;
   MoveList& list_;
-  MoveListSaver listSaver_{list_};  // xxx.xxx, written when an entry is selected
+  // xxx.xxx, written when an entry is selected
+  MoveListSaver listSaver_{list_, kMoveListFileName, programReplaceOptions()};
   std::unique_ptr<BoardPainter> painter_;
   std::chrono::microseconds pumpInterval_{5000};
   std::chrono::steady_clock::time_point lastPump_{};

@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
   hanoi::MainWindow window;
   if (!hanoi::test::showOnX(window)) return 2;
   window.activateWindow();
-  QApplication::setActiveWindow(&window);
+  if (!QTest::qWaitForWindowActive(&window)) {
+    std::fprintf(stderr, "window not active\n");
+    return 2;
+  }
   auto* solve = window.findChild<QPushButton*>(QStringLiteral("Button2"));
   auto* board = window.findChild<QWidget*>(QStringLiteral("PB1"));
   expect(solve != nullptr && board != nullptr, "controls found");

@@ -83,7 +83,14 @@ class Monkey:
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.atom = {n: self.d.intern_atom(n) for n in (
             "WM_PROTOCOLS", "_NET_WM_PING", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "WM_TRANSIENT_FOR",
-            "_NET_SUPPORTING_WM_CHECK", "_NET_WM_PID")}
+            "_NET_SUPPORTING_WM_CHECK", "_NET_WM_PID", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS")}
+        # A window of the monkey's own, never shown, whose frame extents the
+        # window manager is asked for: its answer tells that it has handled
+        # everything sent before (see manager_round_trip).
+        self.probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
+        self.probe_answers = 0
+        self.saves_under_way = 0
+        self.manager_late = 0
         self.app = None
         self.wid = None
         self.starts = 0
@@ -282,7 +289,10 @@ class Monkey:
             select.select([self.d.fileno()], [], [], wait)
         while self.d.pending_events():
             e = self.d.next_event()
-            if (e.type == X.ClientMessage and e.client_type == self.atom["WM_PROTOCOLS"]
+            if (e.type == X.PropertyNotify and e.window == self.probe
+                    and e.atom == self.atom["_NET_FRAME_EXTENTS"]):
+                self.probe_answers += 1
+            elif (e.type == X.ClientMessage and e.client_type == self.atom["WM_PROTOCOLS"]
                     and e.data[1][0] == self.atom["_NET_WM_PING"] and e.data[1][1] in self.pending):
                 took = time.monotonic() - self.pending.pop(e.data[1][1])
                 self.max_answer = max(self.max_answer, took)
@@ -301,13 +311,42 @@ class Monkey:
             self.read_answers(min(left, 0.05))
         return time.monotonic() - sent
 
+    def manager_round_trip(self):
+        """Waits until the window manager has handled every event that came
+        before. openbox holds each press of a mouse button on a window for its
+        own bindings (focus, raise) and lets it through to the program only then;
+        a ping goes to the program at once. Without this wait a loaded manager
+        could pass a click on the list on after the pings were answered, and the
+        save it starts would be seen under way, its new file still beside the
+        old. The manager answers requests in order, so its answer to a request
+        for frame extents comes after it has let the held press through."""
+        if not self.manager_alive():
+            return
+        before = self.probe_answers
+        ev = protocol.event.ClientMessage(window=self.probe, client_type=self.atom["_NET_REQUEST_FRAME_EXTENTS"],
+                                          data=(32, [0, 0, 0, 0, 0]))
+        self.root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.flush()
+        deadline = time.monotonic() + ANSWER_BOUND
+        while self.probe_answers == before:
+            if time.monotonic() > deadline or not self.manager_alive():
+                self.manager_late += 1  # the manager's fault, not the program's
+                return
+            self.read_answers(0.05)
+
     def answer(self, kind, settle):
         """Pings after an event. Most events go on while the answer is on its
         way; a settling one waits, with no other input, for every answer: the
         stall this looks for lasts until the next input. Qt answers a ping as it
         reads it but hands the input read with it to the widgets afterwards, so
         a settling event pings a second time once the first is answered: then
-        the event itself has been handled."""
+        the event itself has been handled. A click reaches the program only
+        once the window manager has let it through, so a settling event's first
+        ping goes only after the manager's round trip: sent before, it could be
+        answered before the click arrived, and the second then in the same pass
+        as the click, before its handler ran."""
+        if settle:
+            self.manager_round_trip()
         self.send_ping()
         if not settle:
             self.read_answers(0)
@@ -344,10 +383,32 @@ class Monkey:
         self.saved_file()  # a save under way when the close came completes
         self.app = None
 
+    @staticmethod
+    def held(path):
+        """Whether a process holds a lock on the file (read from /proc/locks,
+        without taking one: a lock of the monkey's would disturb the program's
+        own look at the file)."""
+        try:
+            st = os.stat(path)
+            with open("/proc/locks") as f:
+                locks = f.read()
+        except OSError:
+            return False
+        key = "%02x:%02x:%d" % (os.major(st.st_dev), os.minor(st.st_dev), st.st_ino)
+        return any(key in line.split() for line in locks.splitlines())
+
     def saved_file(self):
         path = os.path.join(self.workdir, "xxx.xxx")
         temps = glob.glob(os.path.join(self.workdir, ".xxx.xxx*"))
-        self.check("no temporary file", not temps, "left behind: %s" % temps)
+        if temps and self.app is not None and any(self.held(t) for t in temps):
+            # Its writer still holds it: a save under way, whose click reached
+            # the program after the pings (a loaded manager or X server). It
+            # must be gone once the program has settled again.
+            self.saves_under_way += 1
+            self.answer("a save under way", True)
+            temps = glob.glob(os.path.join(self.workdir, ".xxx.xxx*"))
+        self.check("no temporary file", not temps,
+                   "left behind: %s" % ", ".join("%s (%s)" % (t, "held" if self.held(t) else "not held") for t in temps))
         if self.blocked:
             return  # a folder stands in the file's place: every save fails
         try:
@@ -691,6 +752,11 @@ class Monkey:
         took = time.monotonic() - start
         print("seed %d: %d events in %.0f s (%.1f a second), %d starts of the program, peak memory %.0f MiB"
               % (self.seed, n, took, n / took if took else 0, self.starts, self.peak_kib / 1024))
+        if self.saves_under_way:
+            print("a save still under way when the file was checked, looked at again once settled: %d times"
+                  % self.saves_under_way)
+        if self.manager_late:
+            print("the window manager did not answer within %.0f s: %d times" % (ANSWER_BOUND, self.manager_late))
         if self.wm_restarts:
             print("the window manager ended and was started again %d times (see openbox-*.log)" % self.wm_restarts)
         print("events: " + ", ".join("%s %d" % (k, self.events[k]) for k in names + ["box dismissed"]))
@@ -758,6 +824,8 @@ def main():
     os.makedirs(workdir, exist_ok=True)
     m = Monkey(os.path.realpath(a.program), seed, workdir)
     print("seed %d, folder %s" % (seed, workdir), flush=True)
+    if os.environ.get("HANOI_NAMED_TEMP_FILE") == "1":
+        print("saves make their new file named from the start (HANOI_NAMED_TEMP_FILE=1)", flush=True)
     if a.burst:
         return m.bursts(a.burst, 1.0)
     events = a.events if a.events is not None else (10**12 if a.minutes else 2000)

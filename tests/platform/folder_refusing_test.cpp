@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,136 @@ TEST_F(FolderRefusing, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_uid, 0u);
   EXPECT_EQ(folderNames(shared()), Names{"xxx.xxx"});
+}
+
+// What each name in a folder is: its kind, inode and, for a regular file, its bytes.
+using FolderLook = std::map<std::string, std::string>;
+FolderLook lookAt(const std::string& folder) {
+  FolderLook look;
+  for (const std::string& name : folderNames(folder)) {
+    const std::string full = folder + "/" + name;
+    const struct stat st = statOf(full);
+    std::string what = std::to_string(st.st_mode & S_IFMT) + ":" + std::to_string(st.st_ino);
+    if (S_ISREG(st.st_mode)) what += ":" + readFile(full);
+    look[name] = what;
+  }
+  return look;
+}
+// The names whose thing changed, came or went, as "folder/name" joined by spaces.
+std::string changedNames(const std::string& label, const FolderLook& before, const FolderLook& after) {
+  std::string out;
+  auto note = [&](const std::string& name) { out += (out.empty() ? "" : " ") + label + "/" + name; };
+  for (const auto& [name, what] : before) {
+    const auto it = after.find(name);
+    if (it == after.end() || it->second != what) note(name);
+  }
+  for (const auto& [name, what] : after)
+    if (before.find(name) == before.end()) note(name);
+  return out;
+}
+
+// What the name xxx.xxx is when the save comes.
+enum class AtName { PlainFile, HardLink, SymbolicLink, Pipe, LockedFile, Folder };
+
+// Every kind of name, in a folder the plain user may change and in one they
+// may not: the message the box shows (empty: written, no box) and the names
+// that changed. The user's other file, notes.txt, lies in a folder of its own
+// and is reached from xxx.xxx by a hard or a symbolic link; it never changes.
+TEST_F(FolderRefusing, EveryKindOfNameInAWritableAndAReadOnlyFolder) {
+  struct Case {
+    AtName at;
+    const char* what;
+    bool folderWritable;
+    std::string reason;   // empty: written
+    const char* changed;  // the names that change
+  };
+  const std::string isFolder = std::strerror(EISDIR);
+  const std::vector<Case> cases = {
+      {AtName::PlainFile, "a plain file", true, "", "folder/xxx.xxx"},
+      {AtName::PlainFile, "a plain file", false, "", "folder/xxx.xxx"},
+      {AtName::HardLink, "a hard link", true, "", "folder/xxx.xxx"},
+      {AtName::HardLink, "a hard link", false, kHardLink, ""},
+      {AtName::SymbolicLink, "a symbolic link", true, kLink, ""},
+      {AtName::SymbolicLink, "a symbolic link", false, kLink, ""},
+      {AtName::Pipe, "a pipe", true, kNotRegular, ""},
+      {AtName::Pipe, "a pipe", false, kNotRegular, ""},
+      {AtName::LockedFile, "a locked file", true, kLocked, ""},
+      {AtName::LockedFile, "a locked file", false, kLocked, ""},
+      {AtName::Folder, "a folder", true, isFolder, ""},
+      {AtName::Folder, "a folder", false, isFolder, ""},
+  };
+  int n = 0;
+  for (const ReplaceOptions options : {ReplaceOptions{TempKind::Unnamed}, ReplaceOptions{TempKind::Named}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (c.folderWritable ? ", writable folder, " : ", read-only folder, ") +
+                   (options.temp == TempKind::Named ? "named" : "unnamed"));
+      const std::string folder = path("case" + std::to_string(++n));
+      const std::string elsewhere = folder + "-elsewhere";
+      const std::string file = folder + "/xxx.xxx";
+      const std::string notes = elsewhere + "/notes.txt";
+      ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+      ASSERT_EQ(::mkdir(elsewhere.c_str(), 0777), 0);
+      ASSERT_TRUE(writeFile(notes, "the user's notes\n"));
+      ASSERT_EQ(::chmod(notes.c_str(), 0666), 0);
+      std::unique_ptr<FifoWatchdog> pipe;
+      std::unique_ptr<LockHolder> lock;
+      switch (c.at) {
+        case AtName::PlainFile:
+        case AtName::LockedFile:
+          ASSERT_TRUE(writeFile(file, kOldContent));
+          ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+          break;
+        case AtName::HardLink:
+          ASSERT_EQ(::link(notes.c_str(), file.c_str()), 0);
+          break;
+        case AtName::SymbolicLink:
+          ASSERT_EQ(::symlink(notes.c_str(), file.c_str()), 0);
+          break;
+        case AtName::Pipe:
+          pipe = std::make_unique<FifoWatchdog>(file);
+          ASSERT_TRUE(pipe->ok());
+          ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+          break;
+        case AtName::Folder:
+          ASSERT_EQ(::mkdir(file.c_str(), 0777), 0);
+          break;
+      }
+      ASSERT_EQ(::chmod(folder.c_str(), c.folderWritable ? 0777 : 0555), 0);
+      if (c.at == AtName::LockedFile) {
+        lock = std::make_unique<LockHolder>(file);
+        ASSERT_TRUE(lock->ok());
+      }
+      const FolderLook before = lookAt(folder), beforeElsewhere = lookAt(elsewhere);
+
+      const PlainUserRun run = runAsPlainUser([&]() -> std::string {
+        // The folder refuses this user a new file exactly when it should.
+        const std::string probe = folder + "/probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+          ::close(fd);
+          ::unlink(probe.c_str());
+        }
+        if ((fd >= 0) != c.folderWritable) return "the folder's mode does not bind this user";
+        return writeAndReport(file, kTwoEntriesUtf8, options);
+      });
+      if (!run.ran) GTEST_SKIP() << "this process cannot become a plain user";
+      EXPECT_EQ(run.answer, c.reason.empty() ? "written" : failure(kCreate, file, c.reason));
+      std::string changed = changedNames("folder", before, lookAt(folder));
+      const std::string changedElsewhere = changedNames("elsewhere", beforeElsewhere, lookAt(elsewhere));
+      if (!changedElsewhere.empty()) changed += (changed.empty() ? "" : " ") + changedElsewhere;
+      EXPECT_EQ(changed, c.changed);
+      if (c.reason.empty()) {
+        EXPECT_EQ(readFile(file), kTwoEntriesUtf8);
+      }
+      if (lock) {
+        EXPECT_TRUE(lock->stillHolding());  // answered without waiting for the lock
+      }
+      if (pipe) {
+        EXPECT_FALSE(pipe->hadToUnblock());
+      }
+      EXPECT_EQ(readFile(notes), "the user's notes\n");
+    }
+  }
 }
 
 }  // namespace

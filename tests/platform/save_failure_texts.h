@@ -15,6 +15,8 @@ inline constexpr const char* kWrite = "Ошибка записи в файл \""
 inline constexpr const char* kLocked = "Файл открыт и заблокирован другой программой";
 inline constexpr const char* kLink = "Это символическая ссылка, а не обычный файл";
 inline constexpr const char* kNotRegular = "Это не обычный файл";
+inline constexpr const char* kHardLink =
+    "У файла есть другие имена (жёсткие ссылки), а папка не даёт заменить его новым";
 
 // The box's text: the head, the file's full path, and the system's reason.
 inline std::string failure(const char* head, const std::string& fullPath, const std::string& reason) {

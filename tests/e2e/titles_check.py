@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+"""The captions as the screen shows them: the _NET_WM_NAME that the program
+gives X for each of its windows, which the window manager puts in the title
+bar. The main window idle and paused, the keys' box (F1) and a failed save's
+box must each read exactly their own caption.
+
+    titles_check.py HANOI      (under a window manager; prints "titles as given")
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+# The window's controls, (x, y) of a point inside each, in the window.
+DISKS_EDIT = (124, 51)
+RESET = (92, 204)
+SOLVE = (92, 343)
+FIRST_ENTRY = (60, 486)
+PEG_A, PEG_C = (193 + 200, 300), (193 + 610, 300)
+
+d = display.Display()
+root = d.screen().root
+atom = {n: d.intern_atom(n) for n in ("_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST", "_NET_WM_PID",
+                                      "WM_TRANSIENT_FOR")}
+failures = []
+
+
+def caption(win):
+    prop = win.get_full_property(atom["_NET_WM_NAME"], atom["UTF8_STRING"])
+    return prop.value.decode("utf-8") if prop else None
+
+
+def windows_of(pid):
+    """The program's windows the manager knows: (main, boxes over it)."""
+    main, boxes = None, []
+    prop = root.get_full_property(atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
+    for w in (prop.value if prop else []):
+        win = d.create_resource_object("window", w)
+        try:
+            p = win.get_full_property(atom["_NET_WM_PID"], X.AnyPropertyType)
+            t = win.get_full_property(atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
+        except Exception:
+            continue
+        if not p or p.value[0] != pid:
+            continue
+        if t:
+            boxes.append(win)
+        else:
+            main = win
+    return main, boxes
+
+
+def wait_for(what, get, want, timeout=20.0):
+    """Waits until get() gives want; records a failure with what it gave last."""
+    deadline = time.monotonic() + timeout
+    got = None
+    while time.monotonic() < deadline:
+        try:
+            got = get()
+        except Exception:
+            got = None
+        if got == want:
+            return True
+        time.sleep(0.05)
+    failures.append("%s: %r, want %r" % (what, got, want))
+    return False
+
+
+def key(name, mods=()):
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods] + [d.keysym_to_keycode(XK.string_to_keysym(name))]
+    for c in codes:
+        xtest.fake_input(d, X.KeyPress, c)
+    for c in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, c)
+    d.sync()
+
+
+def click(main, point):
+    at = root.translate_coords(main, point[0], point[1])
+    xtest.fake_input(d, X.MotionNotify, x=at.x, y=at.y)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+    time.sleep(0.2)
+
+
+def box_caption(pid):
+    boxes = windows_of(pid)[1]
+    return caption(boxes[0]) if len(boxes) == 1 else "%d boxes" % len(boxes)
+
+
+def main():
+    program = sys.argv[1]
+    folder = tempfile.mkdtemp(prefix="hanoi-titles.")
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    app = subprocess.Popen([program], cwd=folder, env=env)
+    try:
+        if not wait_for("the main window", lambda: windows_of(app.pid)[0] is not None, True, 30):
+            return 1
+        main_win = windows_of(app.pid)[0]
+        wait_for("idle", lambda: caption(main_win), "Ханойская башня")
+
+        # A long run (20 disks), paused by P, resumed by P, then stopped.
+        click(main_win, DISKS_EDIT)
+        key("a", ("Control_L",))
+        key("2")
+        key("0")
+        click(main_win, RESET)
+        click(main_win, SOLVE)
+        key("p")
+        wait_for("paused", lambda: caption(main_win), "Ханойская башня — пауза")
+        key("p")
+        wait_for("resumed", lambda: caption(main_win), "Ханойская башня")
+        click(main_win, SOLVE)
+
+        # The keys' box.
+        key("F1")
+        wait_for("the keys' box", lambda: box_caption(app.pid), "Клавиши")
+        key("Escape")
+        wait_for("the keys' box closed", lambda: len(windows_of(app.pid)[1]), 0)
+
+        # A failed save's box: a folder stands where the file would go.
+        click(main_win, RESET)
+        click(main_win, PEG_A)
+        click(main_win, PEG_C)
+        os.mkdir(os.path.join(folder, "xxx.xxx"))
+        click(main_win, FIRST_ENTRY)
+        wait_for("a failed save's box", lambda: box_caption(app.pid), "Ханойская башня")
+        key("Return")
+        wait_for("that box closed", lambda: len(windows_of(app.pid)[1]), 0)
+        wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
+    finally:
+        app.send_signal(signal.SIGTERM)
+        try:
+            app.wait(60)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            failures.append("still running 60 s after SIGTERM")
+        subprocess.run(["rm", "-rf", folder])
+    for f in failures:
+        print("FAILED: " + f)
+    if failures:
+        return 1
+    print("titles as given")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
