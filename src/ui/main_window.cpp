@@ -84,10 +84,14 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
   Controller<WindowHost>& c = *controller_;
   switch (key) {
     case WindowKey::Pause: {
-      const bool wasPaused = state_.run.paused();
-      act([&c] { c.togglePause(); });
-      if (state_.run.paused() != wasPaused)
-        announcer_->say(QString::fromUtf8(state_.run.paused() ? "Пауза" : "Продолжение"));
+      // Said before the window shows the change, so that a reader hears it
+      // before it is told of the labels.
+      act([this, &c] {
+        const bool wasPaused = state_.run.paused();
+        c.togglePause();
+        if (state_.run.paused() != wasPaused)
+          announcer_->say(QString::fromUtf8(state_.run.paused() ? "Пауза" : "Продолжение"));
+      });
       break;
     }
     case WindowKey::Step:
