@@ -104,8 +104,10 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
     case WindowKey::Redo: {
       const auto table = state_.game.PegTable;
       act([&c, key] { key == WindowKey::TakeBack ? c.takeBack() : c.redo(); });
-      // A reader hears the position the board went back or on to.
-      if (state_.game.PegTable != table) announcer_->say(boardView_->accessibleDescription());
+      // A reader hears the position the board went back or on to; the
+      // focused board's new description it hears already.
+      if (state_.game.PegTable != table && !boardView_->hasFocus())
+        announcer_->say(boardView_->accessibleDescription());
       break;
     }
     case WindowKey::Hint: {

@@ -325,6 +325,17 @@ TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
   press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(entries(), one);
   EXPECT_EQ(s().game.count(3), 1);
+  // On the focused board a reader hears its description change, and only that.
+  boardView()->setFocus();
+  recorder.clear();
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(s().game.count(3), 0);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2; B: пусто; C: 1"));
+  int described = 0;
+  for (const auto& e : recorder.about(boardView())) described += e.type == QAccessible::DescriptionChanged;
+  EXPECT_EQ(described, 1);
+  EXPECT_TRUE(recorder.about(announcer).empty());
+  press(Qt::Key_Y, Qt::ControlModifier);
   // In the memo Ctrl+Z is the memo's own: the move stays.
   hintMemo()->setFocus();
   press(Qt::Key_Z, Qt::ControlModifier);
