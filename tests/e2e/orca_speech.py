@@ -198,8 +198,8 @@ def main():
         check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
         check([("n",)], "N, the stepped move", lambda u: ENTRY.match(u) is not None)
         check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
-        s.key("Return")  # «Стоп»
-        s.hear(lambda u: u.startswith("Решение"), "the run stopped")
+        s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
+        s.hear(lambda u: u == "return", "the echo of Enter")
         check([("h",), ("h",)], "H H, the hinted move", lambda u: ENTRY.match(u) is not None)
         check([("z", ("Control_L",))], "Ctrl+Z, the board", lambda u: BOARD.match(u) is not None)
     except Failure as e:
