@@ -31,8 +31,15 @@ void Announcer::say(const QString& text) {
   // not follow nor Qt 6.4's alert. One event more than needed costs a reader
   // seconds during a run, which answers it only between moves.
   setAccessibleName(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt 6.8 has an announcement of its own, which Orca 48 speaks as it is
+  // (a notification it would introduce by its role).
+  QAccessibleAnnouncementEvent announcement(this, text);
+  QAccessible::updateAccessibility(&announcement);
+#else
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 QAccessibleInterface* announcerAccessibleFactory(const QString& className, QObject* object) {

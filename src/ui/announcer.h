@@ -12,9 +12,9 @@ namespace hanoi {
 // its own: «Пауза», «Продолжение», a stepped or hinted move, the board after
 // a take-back. An empty widget of no size, so nothing of it is seen or
 // reached by Tab or the mouse. A reader sees a notification in a status bar
-// (its holder): each text is the notification showing anew, which Orca
+// (its holder): each text is the notification showing anew, which Orca 43
 // speaks as it is, wherever the focus is (with no role name, being in a
-// status bar).
+// status bar). From Qt 6.8 on, each text is Qt's own announcement instead.
 class Announcer : public QWidget {
   Q_OBJECT
  public:

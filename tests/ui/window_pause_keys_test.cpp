@@ -206,8 +206,14 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   EXPECT_EQ(heard[2], QStringLiteral("Продолжение"));
   // Each said as a notification in a status bar that shows anew: what Orca
   // speaks of an object it does not follow, without naming the role.
+  // From Qt 6.8 on, as its announcement.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  const QAccessible::Event said = QAccessible::Announcement;
+#else
+  const QAccessible::Event said = QAccessible::ObjectShow;
+#endif
   int shown = 0;
-  for (const auto& e : recorder.about(announcer)) shown += e.type == QAccessible::ObjectShow;
+  for (const auto& e : recorder.about(announcer)) shown += e.type == said;
   EXPECT_EQ(shown, 3);
   QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
   ASSERT_NE(notification, nullptr);
