@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 
+#include "ui/announcer.h"
 #include "ui/move_list_accessible.h"
 #include "ui/value_label.h"
 
@@ -12,6 +13,7 @@ namespace hanoi {
 void installAccessibility() {
   QAccessible::installFactory(moveListAccessibleFactory);
   QAccessible::installFactory(valueLabelAccessibleFactory);
+  QAccessible::installFactory(announcerAccessibleFactory);
 }
 
 }  // namespace hanoi

@@ -5,7 +5,8 @@
 namespace hanoi {
 
 // Installs the program's accessibility factories: the move list box's (see
-// move_list_accessible.h) and the value labels' (see value_label.h). Call it
+// move_list_accessible.h), the value labels' (see value_label.h) and the
+// announcer's (see announcer.h). Call it
 // once at start-up, before any window is created.
 void installAccessibility();
 

@@ -3,27 +3,51 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace hanoi {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+namespace {
+
+void makeEmpty(QWidget* w) {
+  w->setGeometry(0, 0, 0, 0);
+  w->setFocusPolicy(Qt::NoFocus);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace
+
+AnnouncerBar::AnnouncerBar(QWidget* window) : QWidget(window) { makeEmpty(this); }
+
+Announcer::Announcer(QWidget* window) : QWidget(new AnnouncerBar(window)) {
   setObjectName(QStringLiteral("announcer"));
-  setGeometry(0, 0, 0, 0);
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  makeEmpty(this);
 }
 
 void Announcer::say(const QString& text) {
-  // The same words twice are still said twice: the name goes through empty.
-  if (accessibleName() == text) setAccessibleName(QString());
-  setAccessibleName(text);  // tells a reader the name changed
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  // The notification shows anew with its words, also when they are those of
+  // the last one. Orca 43 speaks neither a name change of an object it does
+  // not follow nor Qt 6.4's alert. One event more than needed costs a reader
+  // seconds during a run, which answers it only between moves.
+  setAccessibleName(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt 6.8 has an announcement of its own, which Orca 48 speaks as it is
+  // (a notification it would introduce by its role).
   QAccessibleAnnouncementEvent announcement(this, text);
   QAccessible::updateAccessibility(&announcement);
+#else
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 #endif
+}
+
+QAccessibleInterface* announcerAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(Announcer::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  if (className == QLatin1String(AnnouncerBar::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+  return nullptr;
 }
 
 }  // namespace hanoi

@@ -4,17 +4,34 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace hanoi {
 
 // What the window says to a screen reader that no control shows as text of
-// its own: «Пауза», «Продолжение», a stepped move. An empty widget of no
-// size, so nothing of it is seen or reached by Tab or the mouse; a reader
-// hears its name change.
+// its own: «Пауза», «Продолжение», a stepped or hinted move, the board after
+// a take-back. An empty widget of no size, so nothing of it is seen or
+// reached by Tab or the mouse. A reader sees a notification in a status bar
+// (its holder): each text is the notification showing anew, which Orca 43
+// speaks as it is, wherever the focus is (with no role name, being in a
+// status bar). From Qt 6.8 on, each text is Qt's own announcement instead.
 class Announcer : public QWidget {
   Q_OBJECT
  public:
-  explicit Announcer(QWidget* parent);
+  explicit Announcer(QWidget* window);
+  // Does nothing while no screen reader is there.
   void say(const QString& text);
 };
+
+// The announcer's holder, a status bar to a reader.
+class AnnouncerBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AnnouncerBar(QWidget* window);
+};
+
+// The accessibility factory (QAccessible::InterfaceFactory) that gives the
+// announcer and its holder their roles; installAccessibility() installs it.
+QAccessibleInterface* announcerAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace hanoi

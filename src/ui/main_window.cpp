@@ -90,10 +90,14 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
   Controller<WindowHost>& c = *controller_;
   switch (key) {
     case WindowKey::Pause: {
-      const bool wasPaused = state_.run.paused();
-      act([&c] { c.togglePause(); });
-      if (state_.run.paused() != wasPaused)
-        announcer_->say(QString::fromUtf8(state_.run.paused() ? "Пауза" : "Продолжение"));
+      // Said before the window shows the change, so that a reader hears it
+      // before it is told of the labels.
+      act([this, &c] {
+        const bool wasPaused = state_.run.paused();
+        c.togglePause();
+        if (state_.run.paused() != wasPaused)
+          announcer_->say(QString::fromUtf8(state_.run.paused() ? "Пауза" : "Продолжение"));
+      });
       break;
     }
     case WindowKey::Step:
@@ -109,8 +113,10 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
     case WindowKey::Redo: {
       const auto table = state_.game.PegTable;
       act([&c, key] { key == WindowKey::TakeBack ? c.takeBack() : c.redo(); });
-      // A reader hears the position the board went back or on to.
-      if (state_.game.PegTable != table) announcer_->say(boardView_->accessibleDescription());
+      // A reader hears the position the board went back or on to; the
+      // focused board's new description it hears already.
+      if (state_.game.PegTable != table && !boardView_->hasFocus())
+        announcer_->say(boardView_->accessibleDescription());
       break;
     }
     case WindowKey::Hint: {

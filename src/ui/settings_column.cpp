@@ -198,6 +198,10 @@ ValueLabel* SettingsColumn::valueLabel(StatLabel which) const {
 
 void SettingsColumn::setValue(StatLabel which, const QString& text) { setLabelText(valueLabel(which), text); }
 
+void SettingsColumn::setValuesQuiet(bool quiet) {
+  for (ValueLabel* label : {minStepsLabel_, stepsLabel_, timeLabel_, percentLabel_}) label->setQuiet(quiet);
+}
+
 void SettingsColumn::setRunning(bool running) {
   solveButton_->setText(running ? QStringLiteral("Стоп") : QStringLiteral("Решение"));
 }

@@ -38,6 +38,8 @@ class SettingsColumn : public QWidget {
   bool showList() const;
 
   void setValue(StatLabel which, const QString& text);
+  // The value labels tell a reader nothing while quiet (see ValueLabel).
+  void setValuesQuiet(bool quiet);
   // The solve button reads "Стоп" while a run is making moves.
   void setRunning(bool running);
   MoveListBox& moveListBox() const { return *moveListBox_; }

@@ -24,6 +24,13 @@ class ValueLabelAccessible : public QAccessibleWidget {
 
 }  // namespace
 
+void ValueLabel::setQuiet(bool quiet) {
+  if (quiet == quiet_) return;
+  quiet_ = quiet;
+  // A name, never empty while quiet: a blank reads as nothing.
+  setAccessibleName(quiet ? (text().isEmpty() ? QStringLiteral(" ") : text()) : QString());
+}
+
 // Qt reads a label's buddy as labelled by it; the captions carry no mnemonic,
 // so the buddy changes nothing else.
 void labelValue(QLabel* caption, ValueLabel* value) { caption->setBuddy(value); }

@@ -15,6 +15,14 @@ class ValueLabel : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+  // While a run makes its moves the value changes at every pass, faster than
+  // a reader takes in: quiet, the label tells a reader nothing (Qt tells of a
+  // label's new text only while it has no accessible name) and reads as the
+  // value it had when it fell quiet; made loud again, it tells once.
+  void setQuiet(bool quiet);
+
+ private:
+  bool quiet_ = false;
 };
 
 // Pairs a value with its caption for screen readers: the value is labelled by

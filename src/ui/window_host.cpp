@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #include "ui/window_host.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -84,9 +85,14 @@ bool WindowHost::showState() {
     const char* title = s_.run.paused() ? kPausedTitle : kAppTitle;
     if (window_->windowTitle() != QString::fromUtf8(title)) window_->setWindowTitle(QString::fromUtf8(title));
   }
+  // A run making its moves changes the labels and the board at every pass;
+  // a screen reader that were told of each would fall behind and drop what
+  // the window announces. It is told once the run pauses or ends.
+  const bool moving = s_.run.onStack() && !s_.run.paused();
+  column_.setValuesQuiet(moving && QAccessible::isActive());
   showPendingLabels();
   column_.moveListBox().sync();
-  const bool described = describeBoard(&board_, s_);
+  const bool described = !moving && describeBoard(&board_, s_);
   if (afterShow_) afterShow_();
   return described;
 }

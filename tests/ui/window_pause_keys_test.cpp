@@ -206,9 +206,71 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   // The stepped move as its list entry.
   EXPECT_EQ(heard[1], entries()[static_cast<int>(m)]);
   EXPECT_EQ(heard[2], QStringLiteral("Продолжение"));
-  int alerts = 0;
-  for (const auto& e : recorder.about(announcer)) alerts += e.type == QAccessible::Alert;
-  EXPECT_EQ(alerts, 3);
+  // Each said as a notification in a status bar that shows anew: what Orca
+  // speaks of an object it does not follow, without naming the role.
+  // From Qt 6.8 on, as its announcement.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  const QAccessible::Event said = QAccessible::Announcement;
+#else
+  const QAccessible::Event said = QAccessible::ObjectShow;
+#endif
+  int shown = 0;
+  for (const auto& e : recorder.about(announcer)) shown += e.type == said;
+  EXPECT_EQ(shown, 3);
+  QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+  ASSERT_NE(notification, nullptr);
+  EXPECT_EQ(notification->role(), QAccessible::Notification);
+  EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Продолжение"));
+  ASSERT_NE(notification->parent(), nullptr);
+  EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
+}
+
+// With no screen reader there, nothing is announced: no name set, no event.
+TEST_F(PauseKeys, WithoutAScreenReaderNothingIsAnnounced) {
+  activate();
+  ASSERT_FALSE(QAccessible::isActive());
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  runWithKeys(4, 3, Qt::Key_P, {[&] { press(Qt::Key_N); }, [&] { press(Qt::Key_P); }});
+  EXPECT_EQ(moves(), 15);
+  EXPECT_TRUE(announcer->accessibleName().isEmpty());
+}
+
+// A run making its moves tells a reader nothing of its labels and board,
+// which change at every pass faster than a reader takes in; it is told once
+// the run pauses or ends, and then reads the values shown.
+TEST_F(PauseKeys, ARunMakingMovesKeepsTheReaderQuietUntilItPausesOrEnds) {
+  AccessibilityRecorder recorder;
+  activate();
+  std::int64_t m = -1;
+  runWithKeys(6, 40, Qt::Key_P, {[&] {
+                m = moves();
+                const auto named = [&] {
+                  int n = 0;
+                  for (const auto& e : recorder.about(stepsLabel())) n += e.type == QAccessible::NameChanged;
+                  return n;
+                };
+                // Moves 1 to m passed with no word of the steps label or the board...
+                int described = 0;
+                for (const auto& e : recorder.about(boardView()))
+                  described += e.type == QAccessible::DescriptionChanged;
+                EXPECT_LE(named(), 3) << "the start's 0, falling quiet, the pause";
+                EXPECT_LE(described, 2) << "the reset's board and the paused one";
+                // ...and now it reads as shown.
+                QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(stepsLabel());
+                EXPECT_EQ(steps->text(QAccessible::Name), QString::number(m));
+                EXPECT_EQ(boardView()->accessibleDescription().count(QStringLiteral(";")), 2);
+                recorder.clear();
+                press(Qt::Key_P);
+              }});
+  ASSERT_GE(m, 40);
+  EXPECT_EQ(moves(), 63);
+  QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(stepsLabel());
+  EXPECT_EQ(steps->text(QAccessible::Name), QStringLiteral("63"));
+  EXPECT_EQ(boardView()->accessibleDescription(), QStringLiteral("A: пусто; B: пусто; C: 6 5 4 3 2 1"));
+  int named = 0;
+  for (const auto& e : recorder.about(stepsLabel())) named += e.type == QAccessible::NameChanged;
+  EXPECT_LE(named, 3) << "quiet, loud at the end, and the final text";
 }
 
 TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
@@ -234,6 +296,17 @@ TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
   press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(entries(), one);
   EXPECT_EQ(s().game.count(3), 1);
+  // On the focused board a reader hears its description change, and only that.
+  boardView()->setFocus();
+  recorder.clear();
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(s().game.count(3), 0);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 3 2; B: пусто; C: 1"));
+  int described = 0;
+  for (const auto& e : recorder.about(boardView())) described += e.type == QAccessible::DescriptionChanged;
+  EXPECT_EQ(described, 1);
+  EXPECT_TRUE(recorder.about(announcer).empty());
+  press(Qt::Key_Y, Qt::ControlModifier);
   // In the memo Ctrl+Z is the memo's own: the move stays.
   hintMemo()->setFocus();
   press(Qt::Key_Z, Qt::ControlModifier);

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+"""What a blind user hears: the real program beside the real Orca screen reader.
+
+Run inside scripts/with_xvfb.sh: orca_speech.py PROGRAM. Starts a session bus,
+openbox, speech-dispatcher (its sound going nowhere) and Orca with a debug
+file, then the program with its accessibility on. Real keys (XTest) pause a
+solve run, step it, resume it, stop it, ask for a hint twice and take the
+hinted move back; after each key the lines Orca spoke (`SPEECH OUTPUT` in its
+debug file) must hold the program's announcement exactly once.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+# Seconds for a line that should come. During a run the program answers a
+# reader's questions only between moves, and Orca asks many: it speaks
+# «Продолжение» some seconds after the key.
+WAIT = 20.0
+SETTLE = 1.0  # seconds after it for a repeat that should not come
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
+ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A до C"
+BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
+
+
+ORCA = """
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv = ["orca", "--replace", "--debug-file", log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    def __init__(self, program, work):
+        self.program = program
+        self.work = work
+        self.procs = []
+        self.log = os.path.join(work, "orca.log")
+        self.seen = 0  # lines of the debug file already read
+        self.spoken = []  # every utterance, in order
+        self.env = dict(os.environ)
+        home = os.path.join(work, "home")
+        os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
+        # No sound card: speech-dispatcher's output goes to libao's null
+        # driver; without one Orca blocks at its first words.
+        with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "libao"\n')
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"), NO_AT_BRIDGE="0")
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.d = display.Display()
+
+    def start(self, args, out, **kw):
+        p = subprocess.Popen(args, env=self.env, stdout=open(os.path.join(self.work, out), "w"),
+                             stderr=subprocess.STDOUT, **kw)
+        self.procs.append(p)
+        return p
+
+    def close(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+        for p in reversed(self.procs):
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+    def start_all(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=open(os.path.join(self.work, "bus.txt"), "w"),
+                               text=True)
+        self.procs.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.start(["openbox", "--sm-disable"], "openbox.txt")
+        self.wait_for(self.window_manager_ready, "openbox to take the screen")
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.txt")
+        # Orca writes its debug file through a buffer: opened here with a
+        # line buffer instead, each line is there as soon as it is written.
+        self.start(["/usr/bin/python3", "-c", ORCA, self.log], "orca.txt")
+        self.hear(lambda u: True, "Orca's first words")
+        env = dict(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.env.update(env)
+        self.start([self.program], "program.txt", cwd=self.work)
+        # The focused button at start, as Orca presents it.
+        self.hear(lambda u: u.startswith("Решение"), "the focused «Решение» button")
+
+    def window_manager_ready(self):
+        root = self.d.screen().root
+        prop = root.get_full_property(self.d.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType)
+        return prop is not None
+
+    def wait_for(self, ready, what, timeout=WAIT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if ready():
+                return
+            time.sleep(0.05)
+        raise Failure("no %s within %g s" % (what, timeout))
+
+    def read_spoken(self):
+        """Appends the utterances Orca has logged since the last look."""
+        if not os.path.exists(self.log):
+            return
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+        # The last piece may be a line being written.
+        for line in lines[self.seen:len(lines) - 1]:
+            m = SPOKEN.search(line)
+            if m:
+                # Orca ends what it presents of an object with a full stop.
+                self.spoken.append(m.group(1).strip().removesuffix("."))
+        self.seen = max(self.seen, len(lines) - 1)
+
+    def hear(self, match, what, timeout=WAIT):
+        """Waits for an utterance that matches; returns those from the call on
+        (including the match), after SETTLE more seconds, or None."""
+        start = len(self.spoken)
+        end = time.monotonic() + timeout
+        found = None
+        while time.monotonic() < end:
+            self.read_spoken()
+            if found is None and any(match(u) for u in self.spoken[start:]):
+                found = time.monotonic()
+                end = found + SETTLE
+            time.sleep(0.05)
+        return self.spoken[start:] if found is not None else None
+
+    def key(self, name, mods=()):
+        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+        for c in codes:
+            xtest.fake_input(self.d, X.KeyPress, c)
+        xtest.fake_input(self.d, X.KeyPress, code)
+        self.d.flush()
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        for c in reversed(codes):
+            xtest.fake_input(self.d, X.KeyRelease, c)
+        self.d.flush()
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="orca-speech-")
+    s = Session(program, work)
+    failures = []
+    try:
+        s.start_all()
+        # Ten disks: a run of 1023 moves, long enough to pause, step and resume.
+        for _ in range(5):
+            s.key("Tab")
+        s.hear(lambda u: "5" in u, "the disk field")
+        s.key("1")
+        s.key("0")
+        for _ in range(5):
+            s.key("Tab", ("Shift_L",))
+        s.hear(lambda u: u.startswith("Решение"), "«Решение» again")
+
+        def check(keys, what, match):
+            for i, k in enumerate(keys):
+                if i:
+                    # Qt takes a press at the release's very time for the
+                    # key's repeat, which the window ignores.
+                    time.sleep(0.2)
+                s.key(*k)
+            heard = s.hear(match, what)
+            shown = " | ".join(heard if heard is not None else s.spoken[-8:])
+            count = sum(1 for u in (heard or []) if match(u))
+            print("%-28s %s" % (what + ":", shown))
+            if count != 1:
+                failures.append("%s: heard %d times" % (what, count))
+
+        s.key("Return")  # «Решение»: the run starts
+        # A few seconds of moves, as a listener lets a run go before pausing it.
+        s.hear(lambda u: False, "", timeout=4)
+        check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
+        check([("n",)], "N, the stepped move", lambda u: ENTRY.match(u) is not None)
+        check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
+        s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
+        s.hear(lambda u: u == "return", "the echo of Enter")
+        check([("h",), ("h",)], "H H, the hinted move", lambda u: ENTRY.match(u) is not None)
+        check([("z", ("Control_L",))], "Ctrl+Z, the board", lambda u: BOARD.match(u) is not None)
+    except Failure as e:
+        failures.append(str(e))
+    finally:
+        s.close()
+    if failures:
+        print("FAILED:", "; ".join(failures))
+        print("Orca's debug file and the others are kept in", work)
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    print("every announcement heard once")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
