@@ -158,7 +158,7 @@ TEST(KeyTable, EveryPressIsTheKeyOfItsLine) {
     }
   }
   EXPECT_EQ(lined, (std::set<WindowKey>{WindowKey::Pause, WindowKey::Step, WindowKey::TakeBack, WindowKey::Redo,
-                                        WindowKey::Hint, WindowKey::Help}));
+                                        WindowKey::Hint, WindowKey::Calls, WindowKey::Help}));
   EXPECT_EQ(pegRows, 1);
 }
 

@@ -402,9 +402,9 @@ TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
       {Qt::Key_Z, Qt::ControlModifier, 52, true, WindowKey::TakeBack},
       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 52, true, WindowKey::Redo},
       {Qt::Key_Y, Qt::ControlModifier, 29, true, WindowKey::Redo},
-      {0x0417, Qt::NoModifier, 33, true, WindowKey::Pause},                          // З on the P key
-      {0x0422, Qt::NoModifier, 57, true, WindowKey::Step},                           // Т on the N key
-      {0x0420, Qt::NoModifier, 43, true, WindowKey::Hint},                           // Р on the H key
+      {0x0417, Qt::NoModifier, 33, true, WindowKey::Pause},  // З on the P key
+      {0x0422, Qt::NoModifier, 57, true, WindowKey::Step},   // Т on the N key
+      {0x0420, Qt::NoModifier, 43, true, WindowKey::Hint},   // Р on the H key
       {Qt::Key_R, Qt::NoModifier, 27, true, WindowKey::Calls},
       {0x041A, Qt::NoModifier, 27, true, WindowKey::Calls},                          // К on the R key
       {0x042F, Qt::ControlModifier, 52, true, WindowKey::TakeBack},                  // Я on the Z key
