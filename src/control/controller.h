@@ -115,9 +115,9 @@ class Controller {
   }
   // A line of the calls window chosen (0: the outermost call): a paused run
   // plays on to the end of that call, and waits again; nothing unless a run
-  // is paused.
+  // is paused. Not kept for a deferred start: the line is a call of the run
+  // that was stopped, not of the next.
   void chooseCall(std::size_t line) {
-    if (holdForDeferredStart([this, line] { chooseCall(line); })) return;
     if (!runContext_ || line >= shownCalls_.calls.size()) return;
     s_.run.releaseUntil(static_cast<std::int64_t>(shownCalls_.calls[line].endsAt));
   }

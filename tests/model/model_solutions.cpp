@@ -58,9 +58,8 @@ struct FourPegPlan {
     } else {
       three(f, v, s, n - 2);
     }
-    moves.push_back({f, s});
-    moves.push_back({f, t});
-    moves.push_back({s, t});
+    // The two lowest disks by way of s: each move a call of one disk.
+    for (const PegMove m : {PegMove{f, s}, PegMove{f, t}, PegMove{s, t}}) call(false, [&] { moves.push_back(m); });
     if (n == 5) {
       small(v, t, f, s, 3);
     } else {
