@@ -14,6 +14,7 @@
 #include "core/puzzle_state.h"
 #include "core/reset.h"
 #include "core/take_back.h"
+#include "solver/call_stack.h"
 #include "solver/solution_path.h"
 #include "solver/solve_context.h"
 #include "solver/solve_run.h"
@@ -99,6 +100,26 @@ class Controller {
   void step() {
     if (holdForDeferredStart([this] { step(); })) return;
     s_.run.releaseUntil(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
+  }
+
+  // Shift+N: a paused run plays on to the end of the innermost call under
+  // way that has more than one move to make, and waits again, as after N;
+  // nothing unless a run is paused.
+  void stepToCallEnd() {
+    if (holdForDeferredStart([this] { stepToCallEnd(); })) return;
+    if (!runContext_) return;
+    const std::int64_t from = s_.run.pacer().releasedUpTo(s_.game.MoveCount);
+    const std::uint64_t end =
+        callEndAfter(s_.metrics.layout().pegs, runContext_->RunDiskCount, static_cast<std::uint64_t>(from));
+    if (end > 0) s_.run.releaseUntil(static_cast<std::int64_t>(end));
+  }
+  // A line of the calls window chosen (0: the outermost call): a paused run
+  // plays on to the end of that call, and waits again; nothing unless a run
+  // is paused. Not kept for a deferred start: the line is a call of the run
+  // that was stopped, not of the next.
+  void chooseCall(std::size_t line) {
+    if (!runContext_ || line >= shownCalls_.calls.size()) return;
+    s_.run.releaseUntil(static_cast<std::int64_t>(shownCalls_.calls[line].endsAt));
   }
 
   // An arrow step changed a spin button's position: as the reset button.

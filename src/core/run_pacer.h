@@ -39,6 +39,7 @@ class RunPacer {
     last_ = {};
     lastAt_ = -1;
     waitedAt_ = -1;
+    released_ = false;
   }
 
   // --- The hold -----------------------------------------------------------
@@ -50,6 +51,7 @@ class RunPacer {
   // Pauses after the move under way; now: the run's tick clock.
   void pause(std::int64_t moveCount, std::uint64_t now) {
     holdAt_ = moveCount;
+    released_ = false;
     pausedSince_ = now;
     pausedSinceOpen_ = true;
   }
@@ -64,6 +66,7 @@ class RunPacer {
   // is releaseUntil(releasedUpTo(count) + 1); the end of a call under way is
   // releaseUntil(that call's last move).
   void releaseUntil(std::int64_t move) {
+    if (move > holdAt_) released_ = true;
     holdAt_ = std::max(holdAt_, move);
     // Its last released move shows its labels and is followed by a pass.
     labelsAt_ = std::min(labelsAt_, holdAt_);
@@ -124,12 +127,14 @@ class RunPacer {
     last_ = m;
     lastAt_ = moveCount;
   }
-  // At a wait: the move a release let the run make since its last wait, if
-  // the run made exactly that one (a step); {} otherwise.
+  // At a wait: the last move a release let the run make since its last wait
+  // (a step's move, or the last of a call's), once; {} when no release let it
+  // make a move.
   PegMove releasedMove(std::int64_t moveCount) {
-    const bool one = waitedAt_ >= 0 && moveCount == waitedAt_ + 1 && lastAt_ == moveCount;
+    const bool made = released_ && waitedAt_ >= 0 && moveCount > waitedAt_ && lastAt_ == moveCount;
     waitedAt_ = moveCount;
-    return one ? last_ : PegMove{};
+    if (made) released_ = false;
+    return made ? last_ : PegMove{};
   }
 
  private:
@@ -149,6 +154,7 @@ class RunPacer {
   PegMove last_{};
   std::int64_t lastAt_ = -1;
   std::int64_t waitedAt_ = -1;
+  bool released_ = false;  // moves were released since the pause or the last one said
 };
 
 }  // namespace hanoi

@@ -191,4 +191,14 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
   }
 }
 
+std::uint64_t callEndAfter(int pegs, int disks, std::uint64_t made) {
+  const CallStack stack = callsAt(pegs, disks, made + 1);
+  if (stack.depth == 0) return 0;
+  for (int i = stack.depth - 1; i >= 0; --i) {
+    const std::uint64_t end = stack.frames[static_cast<std::size_t>(i)].endsAt;
+    if (end > made + 1) return end;
+  }
+  return made + 1;
+}
+
 }  // namespace hanoi

@@ -72,4 +72,10 @@ std::uint64_t solutionLength(int pegs, int disks);
 // are deep. Depth 0 for a move outside the solution.
 CallStack callsAt(int pegs, int disks, std::uint64_t move);
 
+// Where a run to the end of a call stops, after `made` moves of that run:
+// the last move of the innermost call under way at the next move that has
+// more than that one move to make; the next move itself when none has; 0
+// when no move is left.
+std::uint64_t callEndAfter(int pegs, int disks, std::uint64_t made);
+
 }  // namespace hanoi

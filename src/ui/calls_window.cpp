@@ -44,6 +44,12 @@ CallsWindow::CallsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window),
   lines_->setWordWrap(true);
   lines_->setSelectionMode(QAbstractItemView::SingleSelection);
   lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A click chooses at once; Enter (and a double click, as the style has it)
+  // activates: a second choice of the same call changes nothing.
+  connect(lines_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit callChosen(lines_->row(item)); });
+  connect(lines_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { emit callChosen(lines_->row(item)); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(head_);
   layout->addWidget(next_);

@@ -15,7 +15,8 @@ namespace hanoi {
 // as a list, the innermost chosen. It opens without taking the focus. Its
 // text follows the desktop's font, twice its size at first so a classroom can
 // read it; Ctrl+Plus, Ctrl+Minus and Ctrl+0 enlarge, shrink and reset it.
-// Escape and its close box close only it.
+// Escape and its close box close only it. A line clicked, or reached with
+// Up/Down and Enter, is a chosen call.
 class CallsWindow final : public QWidget {
   Q_OBJECT
  public:
@@ -32,6 +33,8 @@ class CallsWindow final : public QWidget {
  signals:
   // Closed by its close box or Escape (not by setOpen).
   void closedByUser();
+  // A line chosen by a click, or by Enter (0: the outermost call).
+  void callChosen(int line);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

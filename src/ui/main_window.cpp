@@ -66,6 +66,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   host_->setCallsWindow(callsWindow_);
   host_->setAfterShow([&c] { c.showCalls(); });
   connect(callsWindow_, &CallsWindow::closedByUser, this, [&c] { c.callsWindowClosed(); });
+  connect(callsWindow_, &CallsWindow::callChosen, this,
+          [this, &c](int line) { act([&c, line] { c.chooseCall(static_cast<std::size_t>(line)); }); });
 
   connect(column_, &SettingsColumn::resetClicked, this, [this, &c] { act([&c] { c.reset(); }); });
   connect(column_, &SettingsColumn::solveClicked, this, [this, &c] { act([&c] { c.solveOrStop(); }); });
@@ -102,6 +104,9 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
     }
     case WindowKey::Step:
       act([&c] { c.step(); });
+      break;
+    case WindowKey::StepToCallEnd:
+      act([&c] { c.stepToCallEnd(); });
       break;
     case WindowKey::Help:
       showKeysHelp(this);

@@ -187,7 +187,12 @@ void WindowHost::announceReleasedMove() {
   if (m.from == 0 || !announce_) return;
   const ListEntry made{ListEntry::Kind::Made, static_cast<std::uint8_t>(m.from), static_cast<std::uint8_t>(m.to),
                        s_.game.MoveCount};
-  announce_(fromUtf8(entryText(made)));
+  // Then the call now under way, the innermost: where the step left the recursion.
+  const CallsText calls =
+      callsTextAt(s_.metrics.layout().pegs, s_.game.DiskCount, static_cast<std::uint64_t>(s_.game.MoveCount));
+  std::string text = entryText(made);
+  if (!calls.calls.empty()) text += ". " + calls.calls.back().text;
+  announce_(fromUtf8(text).remove(QChar(0x00A0)));  // read as plain numbers
 }
 
 std::uint64_t WindowHost::tickCount() {

@@ -15,6 +15,7 @@ bool nativeCodesAreXKeyCodes() {
 namespace {
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
@@ -28,6 +29,7 @@ const std::array kRedoPresses{KeyPress{Qt::Key_Y, kCtrl, 29, false}, KeyPress{Qt
 // The Pause key types nothing: a text field leaves it to the window.
 const std::array kPausePresses{KeyPress{Qt::Key_P, kNone, 33, false}, KeyPress{Qt::Key_Pause, kNone, 0, true}};
 const std::array kStepPresses{KeyPress{Qt::Key_N, kNone, 57, false}};
+const std::array kCallEndPresses{KeyPress{Qt::Key_N, kShift, 57, false}};
 const std::array kHintPresses{KeyPress{Qt::Key_H, kNone, 43, false}};
 const std::array kCallsPresses{KeyPress{Qt::Key_R, kNone, 27, false}};
 // No field uses F1, and help opens wherever the focus is.
@@ -44,6 +46,8 @@ const std::array kTable{
     KeyRow{G::Playing, "Ctrl+Y, Ctrl+Shift+Z", "сделать взятый назад ход снова", W::Redo, false, kRedoPresses},
     KeyRow{G::Solution, "P, Pause", "пауза решения и продолжение", W::Pause, false, kPausePresses},
     KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", W::Step, false, kStepPresses},
+    KeyRow{G::Solution, "Shift+N", "во время паузы: доиграть текущий вызов до конца и снова ждать", W::StepToCallEnd,
+           false, kCallEndPresses},
     KeyRow{G::LearningAids, "H",
            "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", W::Hint,
            false, kHintPresses},
@@ -91,10 +95,12 @@ int latinLetter(const QKeyEvent& e, bool xKeyCodes) {
   return 0;
 }
 
-bool pressed(const KeyPress& p, const QKeyEvent& event, bool xKeyCodes) {
+// exact: Shift as pressed; otherwise Shift makes no difference to a letter
+// asked for without Ctrl and Shift.
+bool pressed(const KeyPress& p, const QKeyEvent& event, bool xKeyCodes, bool exact) {
   Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   if (!isLatinLetter(p.key)) return event.key() == p.key && mods == p.mods;
-  if (!(p.mods & Qt::ControlModifier)) mods &= ~Qt::ShiftModifier;
+  if (!exact && !(p.mods & (Qt::ControlModifier | Qt::ShiftModifier))) mods &= ~Qt::ShiftModifier;
   return mods == p.mods && latinLetter(event, xKeyCodes) == p.key;
 }
 
@@ -120,11 +126,13 @@ std::span<const KeyRow> keyTable() { return kTable; }
 
 WindowKey windowKeyFor(const QKeyEvent& event, bool xKeyCodes, bool inTextField) {
   if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return WindowKey::None;
-  for (const KeyRow& row : kTable) {
-    if (row.windowKey == WindowKey::None) continue;
-    for (const KeyPress& p : row.presses)
-      if ((p.inTextFields || !inTextField) && pressed(p, event, xKeyCodes)) return row.windowKey;
-  }
+  // A press as it is first (Shift+N), then a letter with Shift as without (Shift+P).
+  for (const bool exact : {true, false})
+    for (const KeyRow& row : kTable) {
+      if (row.windowKey == WindowKey::None) continue;
+      for (const KeyPress& p : row.presses)
+        if ((p.inTextFields || !inTextField) && pressed(p, event, xKeyCodes, exact)) return row.windowKey;
+    }
   return WindowKey::None;
 }
 

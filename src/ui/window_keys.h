@@ -14,13 +14,14 @@ bool nativeCodesAreXKeyCodes();
 // The window's own keys besides those of its controls.
 enum class WindowKey {
   None,
-  Pause,     // P, or the Pause key
-  Step,      // N
-  TakeBack,  // Ctrl+Z
-  Redo,      // Ctrl+Y, Ctrl+Shift+Z
-  Hint,      // H
-  Help,      // F1
-  Calls,     // R: the calls window opened or closed
+  Pause,          // P, or the Pause key
+  Step,           // N
+  StepToCallEnd,  // Shift+N: on to the end of the innermost call under way
+  TakeBack,       // Ctrl+Z
+  Redo,           // Ctrl+Y, Ctrl+Shift+Z
+  Hint,           // H
+  Help,           // F1
+  Calls,          // R: the calls window opened or closed
 };
 
 // The tasks the keys are grouped by, in the order the F1 box shows them.
@@ -31,10 +32,11 @@ const char* keyGroupHeading(KeyGroup group);
 
 // One way to press a key of the table.
 struct KeyPress {
-  int key;                     // the Qt key; a letter by its Latin letter
-  Qt::KeyboardModifiers mods;  // Ctrl and Shift as pressed; Shift makes no difference to a letter without Ctrl
-  quint32 xKeyCode;            // the X key code of the key that carries it on a PC keyboard; 0: known by `key` alone
-  bool inTextFields;           // also while a text field has the focus (a key that types nothing)
+  int key;  // the Qt key; a letter by its Latin letter
+  Qt::KeyboardModifiers
+      mods;  // Ctrl and Shift as pressed; Shift makes no difference to a letter asked for without Ctrl and Shift
+  quint32 xKeyCode;   // the X key code of the key that carries it on a PC keyboard; 0: known by `key` alone
+  bool inTextFields;  // also while a text field has the focus (a key that types nothing)
 };
 
 // One line of the key table, and of the F1 box.
@@ -55,8 +57,8 @@ std::span<const KeyRow> keyTable();
 // The window key an event stands for. Letters count by the key that carries
 // the Latin letter, so they work in the Russian layout as well (xKeyCodes:
 // see nativeCodesAreXKeyCodes). Shift or Caps Lock make no difference to a
-// letter; Alt and Meta make it no window key. inTextField: a text field has
-// the focus, which keeps every key but those that type nothing (Pause, F1).
+// letter, unless the table has the letter with Shift (Shift+N); Alt and Meta make it no window key. inTextField: a text
+// field has the focus, which keeps every key but those that type nothing (Pause, F1).
 WindowKey windowKeyFor(const QKeyEvent& event, bool xKeyCodes, bool inTextField = false);
 
 // The peg a key stands for on the board: the digits 1-4 of the main block or

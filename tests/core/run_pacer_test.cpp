@@ -60,7 +60,7 @@ TEST(RunPacer, TheLabelsFollowTheirCadenceUnlessAReleasedMoveComesFirst) {
   EXPECT_EQ(p.labelsAt(), 2 * kLabelEveryMoves);
 }
 
-TEST(RunPacer, AStepsMoveIsTheOneToSpeakAndOnlyIt) {
+TEST(RunPacer, AReleasesLastMoveIsTheOneToSpeakAndOnlyIt) {
   RunPacer p;
   p.begin();
   p.pause(7, 0);
@@ -71,7 +71,13 @@ TEST(RunPacer, AStepsMoveIsTheOneToSpeakAndOnlyIt) {
   EXPECT_EQ(p.releasedMove(8), PegMove{});  // said once
   p.releaseUntil(10);
   p.moveMade({2, 3}, 10);
-  EXPECT_EQ(p.releasedMove(10), PegMove{});  // two moves since the last wait
+  EXPECT_EQ(p.releasedMove(10), (PegMove{2, 3}));  // a call's end: its last move
+  EXPECT_EQ(p.releasedMove(10), PegMove{});
+  // Paused anew, without a release: nothing to say.
+  p.resume(0);
+  p.moveMade({1, 2}, 12);
+  p.pause(12, 0);
+  EXPECT_EQ(p.releasedMove(12), PegMove{});
 }
 
 TEST(RunPacer, PassesComeByTheClockByRequestAndAtEveryWait) {

@@ -29,6 +29,8 @@ SETTLE = 1.0  # seconds after it for a repeat that should not come
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
 ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A до C"
+# A stepped move: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ...").
+STEPPED = re.compile(r"^\d+\s+[A-D] до [A-D](\. \d+ диск.*)?$")
 BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
 
 
@@ -196,7 +198,7 @@ def main():
         # A few seconds of moves, as a listener lets a run go before pausing it.
         s.hear(lambda u: False, "", timeout=4)
         check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
-        check([("n",)], "N, the stepped move", lambda u: ENTRY.match(u) is not None)
+        check([("n",)], "N, the stepped move", lambda u: STEPPED.match(u) is not None)
         check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
         s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
         s.hear(lambda u: u == "return", "the echo of Enter")

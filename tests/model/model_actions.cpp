@@ -44,6 +44,10 @@ const char* kindName(Action::Kind k) {
       return "step";
     case Action::Kind::Calls:
       return "calls";
+    case Action::Kind::CallEnd:
+      return "callEnd";
+    case Action::Kind::ChooseCall:
+      return "chooseCall";
   }
   return "?";
 }
@@ -57,6 +61,7 @@ std::string toCpp(const Action& a) {
     case Action::Kind::SpinDelay:
     case Action::Kind::TypeDisks:
     case Action::Kind::TypeDelay:
+    case Action::Kind::ChooseCall:
       call += std::to_string(a.value);
       break;
     case Action::Kind::PegCount:

@@ -30,6 +30,8 @@ struct Action {
     Pause,        // P: a run paused or resumed
     Step,         // N: one more move of a paused run
     Calls,        // R: the calls window opened or closed
+    CallEnd,      // Shift+N: a paused run on to the end of the innermost call
+    ChooseCall,   // line `value` of the calls window chosen (0: the outermost)
   };
   Kind kind = Kind::Reset;
   int value = 0;
@@ -43,7 +45,7 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
-inline constexpr int kActionKinds = 19;
+inline constexpr int kActionKinds = 21;
 const char* kindName(Action::Kind k);
 
 // The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
@@ -71,6 +73,8 @@ inline Action hint() { return make(Action::Kind::Hint); }
 inline Action pause() { return make(Action::Kind::Pause); }
 inline Action step() { return make(Action::Kind::Step); }
 inline Action calls() { return make(Action::Kind::Calls); }
+inline Action callEnd() { return make(Action::Kind::CallEnd); }
+inline Action chooseCall(int line) { return make(Action::Kind::ChooseCall, line); }
 inline Action inPump(int pump, Action a) {
   a.pump = pump;
   return a;

@@ -241,6 +241,23 @@ class Checker {
         g.callsOpen = !g.callsOpen;
         ctl.toggleCallsWindow();
         break;
+      case Action::Kind::CallEnd:
+        m.stepToCallEnd();
+        ctl.stepToCallEnd();
+        break;
+      case Action::Kind::ChooseCall: {
+        // The window shows where the run stands before a line can be chosen;
+        // the line's call end is the program's, which the model checks
+        // against its own recursion before it follows it.
+        ctl.showCalls();
+        const auto& lines = g.p.host.calls.calls;
+        const auto line = static_cast<std::size_t>(a.value);
+        if (g.callsOpen && line < lines.size() && g.p.s.run.onStack()) {
+          if (std::string e = m.chooseCall(lines[line].endsAt); !e.empty()) fail(e);
+        }
+        ctl.chooseCall(line);
+        break;
+      }
     }
     out_.runs += static_cast<std::uint64_t>(g.p.host.runsBegun - runsBefore);
     if (a.pump > 0) compare();

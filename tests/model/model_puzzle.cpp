@@ -95,6 +95,8 @@ void PuzzleModel::carryOut(Held action) {
       return togglePause();
     case Held::Step:
       return step();
+    case Held::CallEnd:
+      return stepToCallEnd();
   }
 }
 
@@ -116,8 +118,35 @@ void PuzzleModel::togglePause() {
 void PuzzleModel::step() {
   if (holdForStart(Held::Step)) return;
   if (phase_ != Phase::Running || !paused_) return;
-  releasedTo_ = std::max(releasedTo_, moveCount_) + 1;
+  releaseTo(std::max(releasedTo_, moveCount_) + 1);
+}
+
+void PuzzleModel::releaseTo(std::int64_t end) {
+  releasedTo_ = std::max(releasedTo_, end);
   stepLabelsAt_ = std::min(stepLabelsAt_, releasedTo_);
+}
+
+void PuzzleModel::stepToCallEnd() {
+  if (holdForStart(Held::CallEnd)) return;
+  if (phase_ != Phase::Running || !paused_) return;
+  const std::int64_t from = std::max(releasedTo_, moveCount_);
+  if (from >= run_.total) return;
+  const auto next = static_cast<std::uint64_t>(from + 1);
+  std::uint64_t end = next;
+  for (const std::uint64_t e : callEnds(run_.four, run_.n, next))
+    if (e > next && (end == next || e < end)) end = e;
+  releaseTo(static_cast<std::int64_t>(end));
+}
+
+std::string PuzzleModel::chooseCall(std::uint64_t end) {
+  // A line of a stopped run means nothing to the next one: no holding.
+  if (phase_ != Phase::Running || !paused_) return "";
+  const auto ends = callEnds(run_.four, run_.n, static_cast<std::uint64_t>(moveCount_ + 1));
+  if (std::find(ends.begin(), ends.end(), end) == ends.end())
+    return "calls window: a line ends at move " + std::to_string(end) + ", where no call under way at move " +
+           std::to_string(moveCount_ + 1) + " ends";
+  releaseTo(static_cast<std::int64_t>(end));
+  return "";
 }
 
 void PuzzleModel::reset() {

@@ -60,6 +60,14 @@ class PuzzleModel {
   // step releases, each shown with its labels and without counting its time.
   void togglePause();
   void step();
+  // Shift+N: a paused run plays on to the last move of the innermost call
+  // under way with more than one move left (worked out from the model's own
+  // recursion), and waits again.
+  void stepToCallEnd();
+  // A line of the calls window chosen: a paused run plays on to `end`, which
+  // must be the last move of a call under way at its next move. Returns what
+  // cannot be so, or "".
+  std::string chooseCall(std::uint64_t end);
 
   // Inside a message pass of a run, before an action: the program says it has
   // made `moves` steps and begun `runs` runs; the model plays its own moves up
@@ -122,7 +130,7 @@ class PuzzleModel {
 
   // The actions that reach a stopped run while a start waits for it to
   // return, kept for the new run's first message pass.
-  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Step };
+  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Step, CallEnd };
 
   int pegsInPlay() const { return four_ ? 4 : 3; }
   bool inPlay(int peg) const { return peg >= 1 && peg <= pegsInPlay(); }
@@ -145,6 +153,7 @@ class PuzzleModel {
   std::string beginDeferredRun();
   std::string advance(std::int64_t to);
   void showLabels();
+  void releaseTo(std::int64_t end);
   void finish();
 
   const Settings* settings_;

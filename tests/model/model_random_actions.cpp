@@ -87,8 +87,14 @@ Action RandomActions::duringRun(const Scene& scene) {
   if (r < 41) return act::selectEntry();
   if (r < 53) return setting(scene);
   if (r < 60) {
-    const Action keys[] = {act::takeBack(), act::redo(), act::hint(), act::step(), act::calls()};
-    return keys[pick(5)];
+    const Action keys[] = {act::takeBack(),
+                           act::redo(),
+                           act::hint(),
+                           act::step(),
+                           act::calls(),
+                           act::callEnd(),
+                           act::chooseCall(between(0, 8))};
+    return keys[pick(7)];
   }
   if (r < 70) return act::pause();
   if (r < 80) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
@@ -98,7 +104,9 @@ Action RandomActions::duringRun(const Scene& scene) {
 // What a paused run hears next: mostly steps and the resume.
 Action RandomActions::whileWaiting(const Scene& scene) {
   const int r = pick(100);
-  if (r < 55) return act::step();
+  if (r < 40) return act::step();
+  if (r < 50) return act::callEnd();
+  if (r < 57) return act::chooseCall(between(0, 8));
   if (r < 70) return act::pause();
   if (r < 85) return duringRun(scene);
   return stopAction(scene);

@@ -24,4 +24,11 @@ PegMove threePegMove(int count, int from, int to, int via, std::uint64_t m);
 // Every move of the four-peg run of n disks (3..36) from A to D.
 const std::vector<PegMove>& fourPegSolution(int n);
 
+// The last moves of the calls of the run of n disks (four: with four pegs)
+// under way at its move m (1-based), each a block of moves the recursion
+// gives one call: three pegs, the blocks between multiples of 2^k; four pegs,
+// the parked towers, the small towers and the three-peg moves of the split
+// rule, with the three-peg blocks inside the latter. Unordered.
+std::vector<std::uint64_t> callEnds(bool four, int n, std::uint64_t m);
+
 }  // namespace hanoi::test::model

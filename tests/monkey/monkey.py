@@ -590,7 +590,7 @@ class Monkey:
             self.key("Tab", ("Shift_L",)) if k == "backtab" else self.key(k)
 
     def ev_added_keys(self):
-        k, mods = self.rng.choice([("p", ()), ("Pause", ()), ("n", ()), ("z", ("Control_L",)), ("y", ("Control_L",)),
+        k, mods = self.rng.choice([("p", ()), ("Pause", ()), ("n", ()), ("n", ("Shift_L",)), ("z", ("Control_L",)), ("y", ("Control_L",)),
                                    ("z", ("Control_L", "Shift_L")), ("h", ()), ("F1", ()), ("Escape", ()),
                                    ("r", ()), ("plus", ("Control_L",)), ("minus", ("Control_L",)),
                                    ("0", ("Control_L",))])

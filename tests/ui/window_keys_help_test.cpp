@@ -157,8 +157,9 @@ TEST(KeyTable, EveryPressIsTheKeyOfItsLine) {
       }
     }
   }
-  EXPECT_EQ(lined, (std::set<WindowKey>{WindowKey::Pause, WindowKey::Step, WindowKey::TakeBack, WindowKey::Redo,
-                                        WindowKey::Hint, WindowKey::Calls, WindowKey::Help}));
+  EXPECT_EQ(lined,
+            (std::set<WindowKey>{WindowKey::Pause, WindowKey::Step, WindowKey::StepToCallEnd, WindowKey::TakeBack,
+                                 WindowKey::Redo, WindowKey::Hint, WindowKey::Help, WindowKey::Calls}));
   EXPECT_EQ(pegRows, 1);
 }
 

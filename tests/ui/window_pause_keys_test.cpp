@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The window's own keys, pressed as a user presses them: P and Pause pause a
-// solve run and resume it, N steps it; the text fields keep their keys; a
-// screen reader hears what happened. (F1: window_keys_help_test.cpp.)
+// solve run and resume it, N steps it, Shift+N and a chosen line of the
+// calls window play it on to the end of a call; the text fields keep their
+// keys; a screen reader hears what happened. (F1: window_keys_help_test.cpp.)
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -13,7 +15,9 @@
 #include <functional>
 
 #include "accessibility_recorder.h"
+#include "control/calls_text.h"
 #include "gui_fixture.h"
+#include "ui/calls_window.h"
 #include "ui/move_list_box.h"
 #include "ui/window_keys.h"
 #include "ui/window_layout.h"
@@ -70,6 +74,12 @@ class PauseKeys : public WindowTest {
     QTest::keyClick(target, key, mods);
   }
   std::int64_t moves() const { return s().game.MoveCount; }
+  // The innermost call under way after `made` moves of the three-peg run of
+  // n disks, as a reader hears it (plain numbers).
+  static QString innermostCall(int n, std::int64_t made) {
+    const CallsText t = callsTextAt(3, n, static_cast<std::uint64_t>(made));
+    return QString::fromStdString(t.calls.back().text).remove(QChar(0x00A0));
+  }
 
   std::deque<std::function<void()>> steps_;
   QWidget* focus_ = nullptr;  // the widget with the focus when the run starts
@@ -203,8 +213,8 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   ASSERT_GE(m, 3);
   ASSERT_EQ(heard.size(), 3);
   EXPECT_EQ(heard[0], QStringLiteral("Пауза"));
-  // The stepped move as its list entry.
-  EXPECT_EQ(heard[1], entries()[static_cast<int>(m)]);
+  // The stepped move as its list entry, then the call now under way.
+  EXPECT_EQ(heard[1], entries()[static_cast<int>(m)] + QStringLiteral(". ") + innermostCall(4, m + 1));
   EXPECT_EQ(heard[2], QStringLiteral("Продолжение"));
   // Each said as a notification in a status bar that shows anew: what Orca
   // speaks of an object it does not follow, without naming the role.
@@ -223,6 +233,83 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Продолжение"));
   ASSERT_NE(notification->parent(), nullptr);
   EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
+}
+
+// Shift+N plays on to the end of the innermost call with moves left, waits
+// again, and is heard as the last move's entry and the call then under way;
+// the run ends as an unpaused one.
+TEST_F(PauseKeys, ShiftNPlaysOnToTheEndOfTheInnermostCall) {
+  AccessibilityRecorder recorder;
+  activate();
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  std::int64_t m = -1;
+  std::vector<std::int64_t> stops;
+  QStringList heard;
+  runWithKeys(5, 1, Qt::Key_P,
+              {[&] {
+                 m = moves();
+                 press(Qt::Key_N, Qt::ShiftModifier);
+               },
+               [&] {
+                 stops.push_back(moves());
+                 heard << announcer->accessibleName();
+                 EXPECT_TRUE(s().run.paused());
+                 EXPECT_EQ(stepsLabel()->text(), QString::number(moves()));
+                 EXPECT_EQ(entries().size(), moves());
+                 press(Qt::Key_N, Qt::ShiftModifier);
+               },
+               [&] {
+                 stops.push_back(moves());
+                 press(Qt::Key_P);
+               }});
+  // Paused after move 1: the calls of 2 and 3 disks end at 3 and 7; after
+  // move 2 (the move under way then): those of 3 and 4 disks, at 7 and 15.
+  ASSERT_TRUE(m == 1 || m == 2) << m;
+  EXPECT_EQ(stops, m == 1 ? (std::vector<std::int64_t>{3, 7}) : (std::vector<std::int64_t>{7, 15}));
+  ASSERT_EQ(heard.size(), 1);
+  EXPECT_EQ(heard[0], entries()[static_cast<int>(stops[0] - 1)] + QStringLiteral(". ") + innermostCall(5, stops[0]));
+  EXPECT_FALSE(s().run.onStack());
+  EXPECT_EQ(moves(), 31);
+  const QStringList stepped = entries();
+  clickSolve();
+  EXPECT_EQ(entries(), stepped);
+}
+
+// In the calls window, a line reached with Up and chosen with Enter, or
+// clicked, plays a paused run on to the end of that call.
+TEST_F(PauseKeys, AChosenLineOfTheCallsWindowPlaysOnToTheEndOfItsCall) {
+  activate();
+  press(Qt::Key_R);
+  CallsWindow* calls = w().callsWindow();
+  ASSERT_TRUE(calls->isVisible());
+  auto* lines = calls->findChild<QListWidget*>(QStringLiteral("callsLines"));
+  ASSERT_NE(lines, nullptr);
+  std::vector<std::int64_t> stops;
+  runWithKeys(5, 1, Qt::Key_P,
+              {[&] {
+                 // The innermost call is the chosen line; line 1 is the call of 4 disks (moves 1-15).
+                 ASSERT_GE(lines->count(), 3);
+                 EXPECT_EQ(lines->currentRow(), lines->count() - 1);
+                 while (lines->currentRow() > 1) QTest::keyClick(lines, Qt::Key_Up);
+                 EXPECT_EQ(s().game.MoveCount, moves());  // moving the choice plays nothing
+                 EXPECT_TRUE(s().run.pacer().mustWait(moves()));
+                 QTest::keyClick(lines, Qt::Key_Return);
+               },
+               [&] {
+                 stops.push_back(moves());
+                 // The outermost line, clicked: the whole run's end.
+                 ASSERT_GE(lines->count(), 1);
+                 QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                                   lines->visualItemRect(lines->item(0)).center());
+               },
+               [&] {
+                 stops.push_back(moves());
+                 press(Qt::Key_P);
+               }});
+  EXPECT_EQ(stops, (std::vector<std::int64_t>{15, 31}));
+  EXPECT_FALSE(s().run.onStack());
+  EXPECT_EQ(s().game.count(3), 5);
 }
 
 // With no screen reader there, nothing is announced: no name set, no event.
@@ -397,6 +484,10 @@ TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
       {Qt::Key_P, Qt::ShiftModifier, 33, true, WindowKey::Pause},
       {Qt::Key_Pause, Qt::NoModifier, 127, true, WindowKey::Pause},
       {Qt::Key_N, Qt::NoModifier, 0, false, WindowKey::Step},
+      {Qt::Key_N, Qt::ShiftModifier, 0, false, WindowKey::StepToCallEnd},
+      {Qt::Key_N, Qt::ShiftModifier | Qt::KeypadModifier, 57, true, WindowKey::StepToCallEnd},
+      {0x0422, Qt::ShiftModifier, 57, true, WindowKey::StepToCallEnd},  // Т with Shift on the N key
+      {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 57, true, WindowKey::None},
       {Qt::Key_H, Qt::NoModifier, 0, false, WindowKey::Hint},
       {Qt::Key_F1, Qt::NoModifier, 67, true, WindowKey::Help},
       {Qt::Key_Z, Qt::ControlModifier, 52, true, WindowKey::TakeBack},
