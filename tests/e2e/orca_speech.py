@@ -29,8 +29,8 @@ SETTLE = 1.0  # seconds after it for a repeat that should not come
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
 ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A до C"
-# A stepped move: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ...").
-STEPPED = re.compile(r"^\d+\s+[A-D] до [A-D](\. \d+ диск.*)?$")
+# A stepped move: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ..." or "12<Tab>A до C. диск 1: ...").
+STEPPED = re.compile(r"^\d+\s+[A-D] до [A-D](\. .+)?$")
 BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
 
 
