@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-# screenshot.sh [--solving] [OUT.png]: builds the program (in build/, as ./run
+# screenshot.sh [--solving | --calls] [OUT.png]: builds the program (in build/, as ./run
 # does), starts it in a private Xvfb server and saves its window to OUT.png:
 #   without --solving, as it first shows (default docs/screenshot.png);
 #   with --solving, a solve in progress, paused after 11 moves of six disks,
 #   with the move list (default docs/solving.png; scripts/solve_picture.py
-#   makes the moves). Both are pictures of the README.
+#   makes the moves);
+#   with --calls, the same solve with the calls window «Ход решения» opened
+#   beside it, both windows in one picture (default docs/calls.png;
+#   scripts/calls_picture.py presses R and takes it). All are pictures of the README.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 solving=
+calls=
 if [ "${1:-}" = --solving ]; then solving=1; shift; fi
+if [ "${1:-}" = --calls ]; then solving=1; calls=1; shift; fi
 default=$root/docs/screenshot.png
 [ -n "$solving" ] && default=$root/docs/solving.png
+[ -n "$calls" ] && default=$root/docs/calls.png
 out=$(realpath -m "${1:-$default}")
 if [ -z "${HANOI_PRIVATE_X:-}" ]; then
   "$root/scripts/deps.sh"
   "$root/scripts/build.sh" build hanoi e2e_check >/dev/null
   mkdir -p "$(dirname "$out")"
+  if [ -n "$calls" ]; then
+    # A wider screen, so that the calls window has room beside the main one.
+    HANOI_XVFB_SCREEN=1920x1080x24 exec "$root/scripts/with_xvfb.sh" "$0" --calls "$out"
+  fi
   exec "$root/scripts/with_xvfb.sh" "$0" ${solving:+--solving} "$out"
 fi
 # In the private server: start the program, find its window, wait for the
@@ -33,6 +43,10 @@ if [ -z "$solving" ]; then
 else
   "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
   "$root/scripts/solve_picture.py" "$wid"
-  E2E_AS_IS=1 E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+  if [ -n "$calls" ]; then
+    "$root/scripts/calls_picture.py" "$wid" "$out"
+  else
+    E2E_AS_IS=1 E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
+  fi
 fi
 echo "$out"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # with_xvfb.sh COMMAND [ARGS...]: runs COMMAND in a private Xvfb server of its
-# own (1280 x 1024, 24 bits) and passes on its exit status. The one place where
+# own (1280 x 1024, 24 bits, or HANOI_XVFB_SCREEN such as 1920x1080x24) and
+# passes on its exit status. The one place where
 # the scripts, the tests and the benchmarks start an X server.
 #
 # COMMAND gets DISPLAY, QT_QPA_PLATFORM=xcb, a private XDG_RUNTIME_DIR,
@@ -20,7 +21,7 @@ trap cleanup EXIT
 # ready. A loaded machine gets up to 20 s. -noreset: by default the server
 # resets itself each time its last client leaves, and a client that connects
 # meanwhile (a test's next step) is refused.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${HANOI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 400); do
   [ -s "$dir/display" ] && break
