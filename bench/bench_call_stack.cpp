@@ -21,7 +21,7 @@ void BM_CallsAt36Disks(benchmark::State& state) {
   std::uint64_t m = 1;
   std::int64_t depths = 0;
   for (auto _ : state) {
-    const CallStack st = callsAt(pegs, 36, m);
+    CallStack st = callsAt(pegs, 36, m);  // not const: DoNotOptimize takes it by reference
     depths += st.depth;
     benchmark::DoNotOptimize(st);
     m = (m - 1 + stride) % total + 1;
