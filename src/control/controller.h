@@ -99,6 +99,8 @@ class Controller {
   // and waits again; nothing unless a run is paused.
   void step() {
     if (holdForDeferredStart([this] { step(); })) return;
+    // A run that is not paused has released every move: there is no next one to count.
+    if (!s_.run.pacer().paused()) return;
     s_.run.releaseUntil(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
   }
 
@@ -107,7 +109,7 @@ class Controller {
   // nothing unless a run is paused.
   void stepToCallEnd() {
     if (holdForDeferredStart([this] { stepToCallEnd(); })) return;
-    if (!runContext_) return;
+    if (!runContext_ || !s_.run.pacer().paused()) return;
     const std::int64_t from = s_.run.pacer().releasedUpTo(s_.game.MoveCount);
     const std::uint64_t end =
         callEndAfter(s_.metrics.layout().pegs, runContext_->RunDiskCount, static_cast<std::uint64_t>(from));
