@@ -13,7 +13,7 @@
 
 #include "core/constants.h"
 #include "ui/enter_press.h"
-#include "ui/hint_memo.h"
+#include "ui/memo_edit.h"
 #include "ui/move_list_box.h"
 #include "ui/spin_button.h"
 #include "ui/value_label.h"
@@ -91,18 +91,18 @@ void SettingsColumn::build(const MoveList& list) {
   percentLabel_ = label<ValueLabel>(p, {104, 162}, QString());
   resetButton_ = new QPushButton(QStringLiteral("Сброс"), p);
   resetButton_->setGeometry(32, 192, 121, 25);
-  hintMemo_ = new HintMemo(p);  // refuses a paste of nothing
-  hintMemo_->setGeometry(16, 236, 160, 89);
-  hintMemo_->setFrameShape(QFrame::NoFrame);
-  hintMemo_->setTabChangesFocus(true);
-  hintMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  hintMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo_ = new MemoEdit(p);  // refuses a paste of nothing
+  memo_->setGeometry(16, 236, 160, 89);
+  memo_->setFrameShape(QFrame::NoFrame);
+  memo_->setTabChangesFocus(true);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   {
-    QPalette pal = hintMemo_->palette();
+    QPalette pal = memo_->palette();
     pal.setColor(QPalette::Base, face);
-    hintMemo_->setPalette(pal);
+    memo_->setPalette(pal);
   }
-  hintMemo_->setPlainText(
+  memo_->setPlainText(
       QStringLiteral("Чтобы преобразовать \nдиск нажмите то \nпервый столбец \n"
                      "выходного а затем на \nмишень колонка."));
   solveButton_ = new QPushButton(QStringLiteral("Решение"), p);
@@ -153,7 +153,7 @@ void SettingsColumn::build(const MoveList& list) {
 
   // Tab order: the spin buttons take no focus, and Tab reaches only the chosen radio button.
   QWidget* order[] = {solveButton_, showListCheck_, animateCheck_, threePegsRadio_, fourPegsRadio_,
-                      resetButton_, diskCountEdit_, delayEdit_,    hintMemo_,       moveListBox_};
+                      resetButton_, diskCountEdit_, delayEdit_,    memo_,           moveListBox_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   // Each control's short name, given here only; docs/DEVELOPING.md's table of
@@ -165,7 +165,7 @@ void SettingsColumn::build(const MoveList& list) {
       {minStepsLabel_, "L7"},     {percentCaption_, "Anteil"}, {percentLabel_, "L9"},     {settingsCaption_, "L8"},
       {delayCaption_, "L10"},     {animateCheck_, "CB1"},      {threePegsRadio_, "R1"},   {fourPegsRadio_, "R2"},
       {pegCountCaption_, "L12"},  {resetButton_, "Button1"},   {solveButton_, "Button2"}, {diskCountSpin_, "UpDown1"},
-      {diskCountEdit_, "Edit1"},  {delayEdit_, "Edit2"},       {delaySpin_, "UpDown2"},   {hintMemo_, "Memo1"},
+      {diskCountEdit_, "Edit1"},  {delayEdit_, "Edit2"},       {delaySpin_, "UpDown2"},   {memo_, "Memo1"},
   };
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
@@ -209,7 +209,7 @@ void SettingsColumn::setRunning(bool running) {
 void SettingsColumn::focusFirst() { solveButton_->setFocus(); }
 
 bool SettingsColumn::isTextField(const QWidget* w) const {
-  return w != nullptr && (w == diskCountEdit_ || w == delayEdit_ || w == hintMemo_);
+  return w != nullptr && (w == diskCountEdit_ || w == delayEdit_ || w == memo_);
 }
 
 }  // namespace hanoi

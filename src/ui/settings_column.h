@@ -78,7 +78,7 @@ class SettingsColumn : public QWidget {
   QLabel* percentCaption_;
   ValueLabel* percentLabel_;
   QPushButton* resetButton_;
-  QPlainTextEdit* hintMemo_;
+  QPlainTextEdit* memo_;
   QPushButton* solveButton_;
   QLabel* delayCaption_;
   QLineEdit* delayEdit_;

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "ui/hint_memo.h"
 #include "ui/main_window.h"
+#include "ui/memo_edit.h"
 #include "x_window_start.h"
 
 namespace {
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
   QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
   QGuiApplication::clipboard()->clear(QClipboard::Selection);
 
-  auto* memo = window.findChild<hanoi::HintMemo*>();
-  expect(memo != nullptr, "the window has a hint memo");
+  auto* memo = window.findChild<hanoi::MemoEdit*>();
+  expect(memo != nullptr, "the window has its memo");
   if (!memo) return 1;
   QList<QWidget*> fields{memo};
   for (QLineEdit* edit : window.findChildren<QLineEdit*>()) fields << edit;

@@ -93,7 +93,7 @@ class WindowTest : public ::testing::Test {
   QLabel* percentCaption() { return control<QLabel>(*w_, "Anteil"); }
   QLabel* percentLabel() { return control<QLabel>(*w_, "L9"); }
   QPushButton* resetButton() { return control<QPushButton>(*w_, "Button1"); }
-  QPlainTextEdit* hintMemo() { return control<QPlainTextEdit>(*w_, "Memo1"); }
+  QPlainTextEdit* memoEdit() { return control<QPlainTextEdit>(*w_, "Memo1"); }
   QPushButton* solveButton() { return control<QPushButton>(*w_, "Button2"); }
   QLabel* delayCaption() { return control<QLabel>(*w_, "L10"); }
   QLineEdit* delayEdit() { return control<QLineEdit>(*w_, "Edit2"); }

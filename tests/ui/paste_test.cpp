@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "gui_fixture.h"
-#include "ui/hint_memo.h"
+#include "ui/memo_edit.h"
 
 namespace hanoi::test {
 namespace {
@@ -27,7 +27,7 @@ void fill(Clip clip) {
 
 class PasteTest : public WindowTest, public ::testing::WithParamInterface<Clip> {
  protected:
-  HintMemo* memo() { return w().findChild<HintMemo*>(); }
+  MemoEdit* memo() { return w().findChild<MemoEdit*>(); }
 };
 
 TEST_P(PasteTest, PasteOfNothingChangesNoField) {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Clipboards, PasteTest,
                          clipName);
 
 TEST_F(WindowTest, PasteOfTextGoesIntoTheMemo) {
-  auto* memo = w().findChild<HintMemo*>();
+  auto* memo = w().findChild<MemoEdit*>();
   ASSERT_NE(memo, nullptr);
   memo->setFocus();
   memo->moveCursor(QTextCursor::End);

@@ -169,13 +169,13 @@ TEST(KeyTable, EveryPressIsTheKeyOfItsLine) {
 TEST_F(KeysHelp, F1OpensTheBoxInEveryTextField) {
   activate();
   for (QWidget* field : {static_cast<QWidget*>(diskCountEdit()), static_cast<QWidget*>(delayEdit()),
-                         static_cast<QWidget*>(hintMemo())}) {
+                         static_cast<QWidget*>(memoEdit())}) {
     SCOPED_TRACE(field->objectName().toStdString());
     field->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), field);
     const auto text = [&] {
       if (auto* e = qobject_cast<QLineEdit*>(field)) return e->text();
-      return hintMemo()->toPlainText();
+      return memoEdit()->toPlainText();
     };
     const QString before = text();
     const Shown s = pressF1(Qt::Key_Return);

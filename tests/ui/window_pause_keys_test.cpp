@@ -124,8 +124,8 @@ TEST_F(PauseKeys, PPausesNStepsOneMoveAndPResumes) {
 
 TEST_F(PauseKeys, PauseKeyWorksInATextFieldWhereOtherKeysAreTyped) {
   activate();
-  focus_ = hintMemo();
-  const QString memo = hintMemo()->toPlainText();
+  focus_ = memoEdit();
+  const QString memo = memoEdit()->toPlainText();
   std::int64_t m = -1;
   runWithKeys(5, 3, Qt::Key_P,
               {[&] {
@@ -146,9 +146,9 @@ TEST_F(PauseKeys, PauseKeyWorksInATextFieldWhereOtherKeysAreTyped) {
                  EXPECT_TRUE(s().run.paused());
                  press(Qt::Key_Pause);
                }});
-  EXPECT_EQ(QApplication::focusWidget(), hintMemo());
-  EXPECT_EQ(hintMemo()->toPlainText().size(), memo.size() + 3);
-  EXPECT_TRUE(hintMemo()->toPlainText().contains(QStringLiteral("pnh"))) << hintMemo()->toPlainText().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), memoEdit());
+  EXPECT_EQ(memoEdit()->toPlainText().size(), memo.size() + 3);
+  EXPECT_TRUE(memoEdit()->toPlainText().contains(QStringLiteral("pnh"))) << memoEdit()->toPlainText().toStdString();
   EXPECT_EQ(moves(), 31);
   EXPECT_EQ(w().windowTitle(), kTitle);
 }
@@ -395,7 +395,7 @@ TEST_F(PauseKeys, CtrlZTakesBackAHandMoveAndCtrlYOrCtrlShiftZMakesItAgain) {
   EXPECT_TRUE(recorder.about(announcer).empty());
   press(Qt::Key_Y, Qt::ControlModifier);
   // In the memo Ctrl+Z is the memo's own: the move stays.
-  hintMemo()->setFocus();
+  memoEdit()->setFocus();
   press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(entries(), one);
 }

@@ -83,7 +83,7 @@ class RandomInput : public WindowTest {
 
   void paste() {
     if (pick(2) == 0) QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-    QWidget* targets[] = {hintMemo(), diskCountEdit(), delayEdit()};
+    QWidget* targets[] = {memoEdit(), diskCountEdit(), delayEdit()};
     QWidget* target = targets[pick(3)];
     target->setFocus();
     if (pick(2) == 0)

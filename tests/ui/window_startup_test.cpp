@@ -46,7 +46,7 @@ TEST_F(Startup, LabelsAndCaptionsAfterTheFirstReset) {
   EXPECT_FALSE(showListCheck()->isChecked());
   EXPECT_EQ(animateCheck()->text(), QStringLiteral("Анимация"));
   EXPECT_EQ(showListCheck()->text(), QStringLiteral("Показать список ходов"));
-  EXPECT_EQ(hintMemo()->toPlainText(),
+  EXPECT_EQ(memoEdit()->toPlainText(),
             QStringLiteral(
                 "Чтобы преобразовать \nдиск нажмите то \nпервый столбец \nвыходного а затем на \nмишень колонка."));
   EXPECT_EQ(moveListBox()->rowCount(), 0);
@@ -104,7 +104,7 @@ TEST_F(Startup, ControlsSitWhereTheyBelong) {
       {threePegsRadio(), settingsPanel(), {88, 72, 32, 17}},
       {fourPegsRadio(), settingsPanel(), {128, 72, 32, 17}},
       {resetButton(), settingsPanel(), {32, 192, 121, 25}},
-      {hintMemo(), settingsPanel(), {16, 236, 160, 89}},
+      {memoEdit(), settingsPanel(), {16, 236, 160, 89}},
       {solveButton(), settingsPanel(), {32, 331, 121, 25}},
       {delayEdit(), settingsPanel(), {119, 395, 41, 22}},
       {delaySpin(), settingsPanel(), {160, 395, 16, 22}},
@@ -162,12 +162,12 @@ TEST_F(Startup, SolveButtonHasTheFocusAndTabFollowsTheOrder) {
   // Tab skips the spin buttons and the radio button that is not chosen; the
   // board follows the move list.
   EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), threePegsRadio(), resetButton(), diskCountEdit(),
-                                     delayEdit(), hintMemo(), moveListBox(), boardView(), solveButton()}));
+                                     delayEdit(), memoEdit(), moveListBox(), boardView(), solveButton()}));
   QTest::mouseClick(fourPegsRadio(), Qt::LeftButton);
   ASSERT_TRUE(fourPegsRadio()->isChecked());
   solveButton()->setFocus();
   EXPECT_EQ(tabs(), (QList<QWidget*>{showListCheck(), animateCheck(), fourPegsRadio(), resetButton(), diskCountEdit(),
-                                     delayEdit(), hintMemo(), moveListBox(), boardView(), solveButton()}));
+                                     delayEdit(), memoEdit(), moveListBox(), boardView(), solveButton()}));
 }
 
 TEST_F(Startup, ComingBackToTheWindowDoesNotReset) {

@@ -9,10 +9,10 @@ namespace hanoi {
 // refuses a paste of nothing. Qt 6.4's text control crashes when it is handed
 // clipboard data without any format, which is what the X clipboard gives when
 // no program owns it.
-class HintMemo : public QPlainTextEdit {
+class MemoEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
-  explicit HintMemo(QWidget* parent = nullptr);
+  explicit MemoEdit(QWidget* parent = nullptr);
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-#include "ui/hint_memo.h"
+#include "ui/memo_edit.h"
 
 #include <QMimeData>
 
@@ -13,13 +13,13 @@ bool holdsText(const QMimeData* source) { return source && source->hasText() && 
 
 }  // namespace
 
-HintMemo::HintMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-bool HintMemo::canInsertFromMimeData(const QMimeData* source) const {
+bool MemoEdit::canInsertFromMimeData(const QMimeData* source) const {
   return holdsText(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-void HintMemo::insertFromMimeData(const QMimeData* source) {
+void MemoEdit::insertFromMimeData(const QMimeData* source) {
   if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
