@@ -41,7 +41,7 @@ class QuietHost final : public ControlHost {
   bool hearsEachDirectMove() override { return false; }
   void pump() override {}
   std::uint64_t tickCount() override { return ++ticks; }
-  void pause(int) override {}
+  void delay(int) override {}
 };
 
 }  // namespace hanoi::bench

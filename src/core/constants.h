@@ -19,7 +19,7 @@ inline constexpr int kDefaultDisks = 5;
 inline constexpr int kMinDelay = 0;
 inline constexpr int kMaxDelay = 20;
 inline constexpr int kDefaultDelay = 2;
-inline constexpr int kPauseUnitMs = 20;        // pause per direct move = 20 ms x delay factor
+inline constexpr int kDelayUnitMs = 20;        // delay after each move = 20 ms x delay factor
 inline constexpr int kLabelEveryMoves = 1000;  // label cadence of a fast direct run
 inline constexpr int kListDiskLimit = 18;      // three-peg runs above this list nothing
 inline constexpr int kCallsEveryMs = 50;       // how often the calls window follows a fast run

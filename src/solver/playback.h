@@ -18,7 +18,7 @@ namespace hanoi {
 
 // The playback of a solve run's moves, the sink of its move generators: each
 // move's list line, the move itself (PlayMove), its animation or direct
-// drawing and pause, the labels, and the run's finish step. Host is
+// drawing and delay, the labels, and the run's finish step. Host is
 // SolverHost or a final class derived from it.
 template <class Host>
 class Playback {
@@ -35,7 +35,7 @@ class Playback {
   }
 
   // The sink's calls (see MoveGenerators): a move as the run's settings say
-  // (list line, animation or direct drawing, pause, labels).
+  // (list line, animation or direct drawing, delay, labels).
   bool stopped() const { return s_.SolverIdle(); }
   void move(int from, int to) {
     listLine(from, to);
@@ -52,7 +52,7 @@ class Playback {
   // counted and the disk moved. False when no move is made (the run is being
   // stopped).
   [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
-  // A direct move without pause: the host draws it if it hears each direct
+  // A direct move without delay: the host draws it if it hears each direct
   // move, the labels follow when the pacer says.
   template <bool Heard = true>
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
@@ -85,7 +85,7 @@ class Playback {
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no
-// pause. Heard: the host hears each direct move; otherwise it draws the moves
+// delay. Heard: the host hears each direct move; otherwise it draws the moves
 // from the table when they are about to be seen and hears of none.
 template <class Host, bool Heard>
 class DirectPlayback : public Playback<Host> {
@@ -121,7 +121,7 @@ void Playback<Host>::PlayMove(int from, int to) {
     animateMove(from, to, fc, tc);
   } else if (ctx_.DelayFactor > 0) {
     host_.drawDirectMove(from, fc, to, tc + 1);
-    host_.pause(kPauseUnitMs * ctx_.DelayFactor);
+    host_.delay(kDelayUnitMs * ctx_.DelayFactor);
     updateLabels(from, to);
   } else {
     showDirectMove(from, fc, to, tc);

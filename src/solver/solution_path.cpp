@@ -31,7 +31,7 @@ class MoveRecorder final : public SolverHost {
   bool hearsEachDirectMove() override { return true; }
   void pump() override {}
   std::uint64_t tickCount() override { return 0; }
-  void pause(int) override {}
+  void delay(int) override {}
 
  private:
   MoveList list_;
@@ -44,7 +44,7 @@ std::vector<PegMove> solutionMoves(int n, bool fourPegs) {
   PuzzleState s;
   placeStartBoard(s, n, fourPegs, kStockBoardWidth, kStockBoardHeight);
   MoveRecorder recorder;
-  SolveContext ctx;  // no animation, no pause, no list: every move is told to the host
+  SolveContext ctx;  // no animation, no delay, no list: every move is told to the host
   playSolution<SolverHost>(s, recorder, ctx);
   return std::move(recorder.moves);
 }

@@ -13,7 +13,7 @@ namespace hanoi {
 
 // The tower of RunDiskCount disks from A to the goal peg (C with three pegs,
 // D with four), its moves played by a Playback built in place: the direct
-// kind for a three-peg run with no list, animation or pause. Ends with the
+// kind for a three-peg run with no list, animation or delay. Ends with the
 // run's finish step.
 template <class Host>
 void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {

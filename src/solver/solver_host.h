@@ -25,14 +25,14 @@ class SolverHost : public BoardHost {
   // moved disk now lies in slot toSlot of `to`.
   virtual void drawDirectMove(int from, int fromSlot, int to, int toSlot) = 0;
   // False when the host draws the direct playback from the table when it is
-  // about to be seen: then a fast run (no list, no pause) does not call
+  // about to be seen: then a fast run (no list, no delay) does not call
   // drawDirectMove. Asked when a run starts.
   virtual bool hearsEachDirectMove() = 0;
   // Process pending window messages; other handlers may run inside.
   virtual void pump() = 0;
-  // Millisecond tick counter and blocking pause.
+  // Millisecond tick counter, and the blocking delay after a move.
   virtual std::uint64_t tickCount() = 0;
-  virtual void pause(int ms) = 0;
+  virtual void delay(int ms) = 0;
 };
 
 }  // namespace hanoi

@@ -201,14 +201,14 @@ std::uint64_t WindowHost::tickCount() {
           .count());
 }
 
-void WindowHost::pause(int ms) {
+void WindowHost::delay(int ms) {
   // Show the move just made before waiting, as a direct draw on the screen would.
   showPendingLabels();
   if (afterShow_) afterShow_();
   showDirect();
   board_.repaint();
   QThread::msleep(static_cast<unsigned long>(ms));
-  pacer_.passAfterThisMove();  // a move with a pause is followed by a pass over the messages
+  pacer_.passAfterThisMove();  // a delayed move is followed by a pass over the messages
 }
 
 }  // namespace hanoi

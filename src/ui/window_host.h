@@ -91,7 +91,7 @@ class WindowHost final : public ControlHost {
     pumpNow();
   }
   std::uint64_t tickCount() override;
-  void pause(int ms) override;
+  void delay(int ms) override;
 
  private:
   static constexpr int kPumpClockEvery = 256;

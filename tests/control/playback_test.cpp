@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // How the runs play and show their moves: the order of a run's steps, the
-// animation frames, the direct playback with its pauses and label cadence,
+// animation frames, the direct playback with its delays and label cadence,
 // and the guards of PlayMove.
 #include <gtest/gtest.h>
 
@@ -143,8 +143,8 @@ TEST(SolvePlayback, AnimatedMoveShowsLabelsThenProcessesMessages) {
   Puzzle p;
   p.setup(3, false, false, /*delay=*/2, /*animate=*/true);
   p.solve();
-  // Animation ignores the delay factor: no pause at all.
-  EXPECT_TRUE(p.host.pauses.empty());
+  // Animation ignores the delay factor: no delay at all.
+  EXPECT_TRUE(p.host.delays.empty());
   // Labels after every move, then a message pass inside the move and one more
   // at the end of its MoveTower3 call.
   EXPECT_EQ(p.host.pumps, 14);
@@ -183,18 +183,18 @@ TEST(SolvePlayback, DirectPlaybackPausesAndRefreshesLabelsByDelay) {
     p.solve();
     ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;
     const auto moves = static_cast<std::int64_t>(p.host.moves.size());
-    const int pauseMs = 20 * c.delay;
-    EXPECT_EQ(p.host.pauses, std::vector<int>(c.delay > 0 ? static_cast<std::size_t>(moves) : 0u, pauseMs));
+    const int delayMs = 20 * c.delay;
+    EXPECT_EQ(p.host.delays, std::vector<int>(c.delay > 0 ? static_cast<std::size_t>(moves) : 0u, delayMs));
     std::vector<std::int64_t> got;
     for (const auto& l : p.host.labels) got.push_back(l.moveCount);
     EXPECT_EQ(got, c.labelMoves);
-    // Each label set shows the time the fake clock had reached: the pauses so far.
+    // Each label set shows the time the fake clock had reached: the delays so far.
     for (const auto& l : p.host.labels) {
       EXPECT_EQ(l.steps, std::to_string(l.moveCount));
-      EXPECT_EQ(l.seconds, secondsText(l.moveCount * pauseMs, "."));
+      EXPECT_EQ(l.seconds, secondsText(l.moveCount * delayMs, "."));
       EXPECT_EQ(l.percent, percentText(l.moveCount, p.s.game.MinMoves, "."));
     }
-    EXPECT_EQ(p.host.clock - start, static_cast<std::uint64_t>(moves * pauseMs));
+    EXPECT_EQ(p.host.clock - start, static_cast<std::uint64_t>(moves * delayMs));
   }
 }
 
@@ -207,7 +207,7 @@ TEST(SolvePlayback, DirectMovePausesBeforeItsLabelsAndProcessesNoMessages) {
   const auto first = std::find(e.begin(), e.end(), "move:AC");
   ASSERT_GE(e.end() - first, 7);
   const std::vector<std::string> move1(first, first + 7);
-  EXPECT_EQ(move1, (std::vector<std::string>{"move:AC", "pause:40", "steps:1", "tick", "seconds:0,04 c",
+  EXPECT_EQ(move1, (std::vector<std::string>{"move:AC", "delay:40", "steps:1", "tick", "seconds:0,04 c",
                                              "percent:14,29", "pump"}));
   EXPECT_EQ(p.host.seconds, "0,28 c");
 }
@@ -277,9 +277,9 @@ TEST(SolvePlayback, PlayMoveUpdatesTheTableAndGuardsImpossibleMoves) {
     EXPECT_EQ(p.s.game.count(2), 1);
     EXPECT_EQ(p.s.game.peg(2)[1], 3);
     EXPECT_EQ(p.s.game.peg(1)[3], 3);  // the vacated slot keeps its value
-    // Delay 0 and not the 1000th move: no labels, no pause.
+    // Delay 0 and not the 1000th move: no labels, no delay.
     EXPECT_TRUE(p.host.labels.empty());
-    EXPECT_TRUE(p.host.pauses.empty());
+    EXPECT_TRUE(p.host.delays.empty());
   }
 }
 

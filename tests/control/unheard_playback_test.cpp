@@ -16,7 +16,7 @@ namespace {
 
 // A host that draws the direct playback from the table hears of no move of a
 // fast run, and the run is otherwise the same: its message passes, its label
-// cadence and the tower on the goal. Runs that list, pause or animate still
+// cadence and the tower on the goal. Runs that list, delay or animate still
 // show every move.
 TEST(SolvePlayback, AHostThatDrawsFromTheTableHearsNoMoveOfAFastRun) {
   struct Case {
@@ -41,7 +41,7 @@ TEST(SolvePlayback, AHostThatDrawsFromTheTableHearsNoMoveOfAFastRun) {
     EXPECT_EQ(unheard.s.game.PegTable, heard.s.game.PegTable);
     EXPECT_EQ(unheard.s.game.count(3), 11);
     EXPECT_EQ(unheard.host.pumps, heard.host.pumps);
-    EXPECT_EQ(unheard.host.pauses, heard.host.pauses);
+    EXPECT_EQ(unheard.host.delays, heard.host.delays);
     ASSERT_EQ(unheard.host.labels.size(), heard.host.labels.size());
     for (std::size_t i = 0; i < heard.host.labels.size(); ++i)
       EXPECT_EQ(unheard.host.labels[i].moveCount, heard.host.labels[i].moveCount);

@@ -57,7 +57,7 @@ struct Program {
     p.host.hearsDirectMoves = o.hearsDirectMoves;
     p.host.logEvents = false;
     p.host.disks = settings.disks;
-    p.host.delay = settings.delay;
+    p.host.delayFactor = settings.delay;
     p.host.animate = settings.animate;
     p.host.list = settings.list;
   }
@@ -145,7 +145,7 @@ class Checker {
   }
 
   void setDisks(int n) { prog_->settings.disks = prog_->p.host.disks = n; }
-  void setDelay(int d) { prog_->settings.delay = prog_->p.host.delay = d; }
+  void setDelay(int d) { prog_->settings.delay = prog_->p.host.delayFactor = d; }
 
   void make(const Action& a) {
     Program& g = *prog_;
@@ -413,7 +413,7 @@ class Checker {
     g.p.host.moves.clear();
     g.p.host.frames.clear();
     g.p.host.labels.clear();
-    g.p.host.pauses.clear();
+    g.p.host.delays.clear();
     g.model.forgetShown();
     g.shownChecked = 0;
   }

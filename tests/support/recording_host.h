@@ -3,7 +3,7 @@
 #pragma once
 // The window stand-in of the tests: it gives the settings a test sets,
 // records what the controller and a run show (labels, captions, frames,
-// direct moves, pauses, message passes, saves, closes), makes the calls
+// direct moves, delays, message passes, saves, closes), makes the calls
 // queued for a message pass in the next pump(), and keeps a shadow board
 // that checks every move shown against the rules of the puzzle.
 // Actions can be scheduled to run inside pump(), where the window's own
@@ -60,7 +60,7 @@ class RecordingHost : public ControlHost {
   int disks = kDefaultDisks;
   bool animate = false;
   bool list = false;
-  int delay = 0;
+  int delayFactor = 0;  // the delay field
   std::string sep = ".";
   // Off: a fast run does not report its direct moves (as to the window while
   // no outline is shown); the shadow board then checks nothing.
@@ -75,7 +75,7 @@ class RecordingHost : public ControlHost {
   std::vector<FrameCall> frames;
   std::vector<LabelUpdate> labels;  // one per complete steps/seconds/percent update
   std::vector<std::string> events;
-  std::vector<int> pauses;
+  std::vector<int> delays;
   std::string caption = "Решение";
   std::string steps, seconds, percent, minSteps;
   int minStepsWrites = 0;
@@ -129,7 +129,7 @@ class RecordingHost : public ControlHost {
     ++diskCountReads;
     return disks;
   }
-  int delaySetting() override { return delay; }
+  int delaySetting() override { return delayFactor; }
   bool animateSetting() override { return animate; }
   bool showListSetting() override { return list; }
   void saveMoveList() override {
@@ -244,10 +244,10 @@ class RecordingHost : public ControlHost {
     if (logEvents) log("tick");
     return clock;
   }
-  void pause(int ms) override {
-    pauses.push_back(ms);
+  void delay(int ms) override {
+    delays.push_back(ms);
     clock += static_cast<std::uint64_t>(ms);
-    if (logEvents) log("pause:" + std::to_string(ms));
+    if (logEvents) log("delay:" + std::to_string(ms));
   }
 
   // The shadow board's view of peg p, bottom first.
@@ -350,7 +350,7 @@ struct Puzzle {
   void setup(int disks, bool four, bool list = false, int delay = 0, bool animate = false) {
     host.disks = disks;
     host.list = list;
-    host.delay = delay;
+    host.delayFactor = delay;
     host.animate = animate;
     ctl.reset();
     if (four) ctl.choosePegCount(true);
