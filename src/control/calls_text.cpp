@@ -22,11 +22,11 @@ std::string peg(int p) { return std::string(1, pegLetter(p)); }
 // A disk as the board's description names it: by its size, 1 the narrowest.
 std::string diskName(int tableNumber, int disks) { return "диск " + std::to_string(disks + 1 - tableNumber); }
 
-std::string stepText(const CallFrame& f, int disks) {
+std::string stageText(const CallFrame& f, int disks) {
   const int above = f.disks - 1;
   switch (f.procedure) {
     case Procedure::MoveTower3:
-      switch (f.step) {
+      switch (f.stage) {
         case 1:
           return "верхние " + disksText(static_cast<std::uint64_t>(above)) + " на " + peg(f.via);
         case 2:
@@ -37,7 +37,7 @@ std::string stepText(const CallFrame& f, int disks) {
     case Procedure::MoveTower4:
     case Procedure::FourPegRun: {
       const auto k = static_cast<std::uint64_t>(f.split);
-      switch (f.step) {
+      switch (f.stage) {
         case 1:
           return "отложить " + disksText(k) + " на " + peg(f.via);
         case 2:
@@ -48,7 +48,7 @@ std::string stepText(const CallFrame& f, int disks) {
       }
     }
     case Procedure::MoveTowerSmall4:
-      switch (f.step) {
+      switch (f.stage) {
         case 1:
           return "верхние " + disksText(static_cast<std::uint64_t>(f.disks - 2)) + " на " + peg(f.via);
         case 2:
@@ -79,7 +79,7 @@ std::string callText(const CallFrame& f, int disks) {
         t += ", малая башня";
         break;
     }
-    t += " · шаг " + std::to_string(f.step) + ": " + stepText(f, disks);
+    t += " · этап " + std::to_string(f.stage) + ": " + stageText(f, disks);
   }
   t += " · " + groupedNumber(f.made) + " из " + groupedNumber(f.total);
   return t;
@@ -124,7 +124,7 @@ CallsText callsTextAt(int pegs, int disks, std::uint64_t made) {
     const CallFrame& f = st.frames[static_cast<std::size_t>(i)];
     // A MoveTower4 that hands its tower on as it is adds nothing to the
     // MoveTowerSmall4 call below it, which has the same disks and pegs.
-    if (f.step == 0) continue;
+    if (f.stage == 0) continue;
     text.calls.push_back({callText(f, disks), f.endsAt});
   }
   return text;

@@ -97,8 +97,8 @@ class Controller {
   }
   // N: a paused run makes one more move, shown as after a move with a pause,
   // and waits again; nothing unless a run is paused.
-  void step() {
-    if (holdForDeferredStart([this] { step(); })) return;
+  void advance() {
+    if (holdForDeferredStart([this] { advance(); })) return;
     // A run that is not paused has released every move: there is no next one to count.
     if (!s_.run.pacer().paused()) return;
     s_.run.releaseUntil(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
@@ -107,8 +107,8 @@ class Controller {
   // Shift+N: a paused run plays on to the end of the innermost call under
   // way that has more than one move to make, and waits again, as after N;
   // nothing unless a run is paused.
-  void stepToCallEnd() {
-    if (holdForDeferredStart([this] { stepToCallEnd(); })) return;
+  void advanceToCallEnd() {
+    if (holdForDeferredStart([this] { advanceToCallEnd(); })) return;
     if (!runContext_ || !s_.run.pacer().paused()) return;
     const std::int64_t from = s_.run.pacer().releasedUpTo(s_.game.MoveCount);
     const std::uint64_t end =
@@ -124,8 +124,8 @@ class Controller {
     s_.run.releaseUntil(static_cast<std::int64_t>(shownCalls_.calls[line].endsAt));
   }
 
-  // An arrow step changed a spin button's position: as the reset button.
-  void stepSpin() { reset(); }
+  // An arrow click changed a spin button's position: as the reset button.
+  void spinArrow() { reset(); }
 
   // R: opens the window of the solution's calls («Ход решения»), or closes
   // it; at any time, during a run too, paused or not.

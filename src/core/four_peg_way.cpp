@@ -146,7 +146,7 @@ class Planner {
     return index;
   }
 
-  // A move that brings disks lo..n one step nearer to t.
+  // A move that brings disks lo..n one move nearer to t.
   PegMove exactMove(int lo, int t) const {
     const auto& dist = fourPegDistances(n_ - lo + 1);
     const std::uint32_t at = tableIndex(lo, t);

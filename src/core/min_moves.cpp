@@ -12,7 +12,7 @@ double minMovesFor(int diskCount, bool fourPegs) {
     for (int i = 0; i < diskCount; ++i) m *= 2.0;
     return m - 1.0;
   }
-  // Frame-Stewart: the step doubles at one more than each triangular number.
+  // Frame-Stewart: the increment doubles at one more than each triangular number.
   constexpr std::array<int, 9> kDoublings{4, 7, 11, 16, 22, 29, 37, 46, 56};
   double m = 5.0;
   double a = 2.0;

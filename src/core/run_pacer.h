@@ -128,7 +128,7 @@ class RunPacer {
     lastAt_ = moveCount;
   }
   // At a wait: the last move a release let the run make since its last wait
-  // (a step's move, or the last of a call's), once; {} when no release let it
+  // (N's move, or the last of a call's), once; {} when no release let it
   // make a move.
   PegMove releasedMove(std::int64_t moveCount) {
     const bool made = released_ && waitedAt_ >= 0 && moveCount > waitedAt_ && lastAt_ == moveCount;

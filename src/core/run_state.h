@@ -9,7 +9,7 @@ namespace hanoi {
 
 // Where the solve run stands. Idle: no run. Running: a run is making moves.
 // Stopping: a stop was asked for; the run makes no further move and unwinds
-// to its finish step. A close or another start that arrives while a run is on
+// to its finish. A close or another start that arrives while a run is on
 // the stack is remembered and carried out once the run's handler has returned.
 //
 // How a run that is making moves keeps pace with the person watching (its
@@ -36,7 +36,7 @@ class RunState {
     phase_ = Phase::Stopping;
     pacer_.stop();
   }
-  // The run's finish step is done.
+  // The run's finish is done.
   void finish() {
     phase_ = Phase::Idle;
     pacer_.stop();

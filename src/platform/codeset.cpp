@@ -42,13 +42,13 @@ class Converter {
   // Appends the conversion of [in, in + left) to out, advancing in/left past
   // what was taken. Returns 0 when everything was taken, otherwise the errno
   // of the character it stopped at (EILSEQ, EINVAL).
-  int run(const char*& in, size_t& left, std::string& out) { return step(&in, &left, out); }
+  int run(const char*& in, size_t& left, std::string& out) { return convert(&in, &left, out); }
 
   // Appends what a stateful set needs to return to its initial shift state.
-  void finish(std::string& out) { step(nullptr, nullptr, out); }
+  void finish(std::string& out) { convert(nullptr, nullptr, out); }
 
  private:
-  int step(const char** in, size_t* left, std::string& out) {
+  int convert(const char** in, size_t* left, std::string& out) {
     size_t chunk = std::max<size_t>(left ? *left * 2 : 0, 32);
     for (;;) {
       const size_t used = out.size();

@@ -28,7 +28,7 @@ class BoardPainter {
   BoardPainter& operator=(const BoardPainter&) = delete;
 
   // The full repaint into BackBuffer, in the layout and sizes of the state's
-  // board metrics; copying it to the screen is the caller's step (presentTo).
+  // board metrics; copying it to the screen is the caller's job (presentTo).
   void paintFull(const PuzzleState& s);
 
   // One animation frame in the run's geometry: the whole board redrawn with

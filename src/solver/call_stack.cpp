@@ -93,12 +93,12 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         f.total = tower3Moves(f.disks);
         const std::uint64_t half = tower3Moves(f.disks - 1);
         if (j <= half) {
-          f.step = 1;
+          f.stage = 1;
           child = frame(Procedure::MoveTower3, f.disks - 1, f.from, f.via, f.to, 0, f.widest + 1);
         } else if (j == half + 1) {
-          f.step = 2;  // the call's own move: the innermost call
+          f.stage = 2;  // the call's own move: the innermost call
         } else {
-          f.step = 3;
+          f.stage = 3;
           before = half + 1;
           child = frame(Procedure::MoveTower3, f.disks - 1, f.via, f.to, f.from, 0, f.widest + 1);
         }
@@ -108,7 +108,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
       case Procedure::FourPegRun: {
         f.total = c.tower4[n];
         if (f.procedure == Procedure::MoveTower4 && f.disks <= kSmallFourPegTop) {
-          f.step = 0;
+          f.stage = 0;
           child = f.disks < kSmallFourPegBase
                       ? frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest)
                       : frame(Procedure::MoveTowerSmall4, f.disks, f.from, f.to, f.via, f.spare, f.widest);
@@ -124,15 +124,15 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         // routine or the run gives them.
         const bool run = f.procedure == Procedure::FourPegRun;
         if (j <= parked) {
-          f.step = 1;
+          f.stage = 1;
           child = run ? frame(Procedure::MoveTower4, k, f.from, f.via, f.spare, f.to, f.widest + rest)
                       : frame(Procedure::MoveTower4, k, f.from, f.via, f.to, f.spare, f.widest + rest);
         } else if (j <= parked + middle) {
-          f.step = 2;
+          f.stage = 2;
           before = parked;
           child = frame(Procedure::MoveTower3, rest, f.from, f.to, f.spare, 0, f.widest);
         } else {
-          f.step = 3;
+          f.stage = 3;
           before = parked + middle;
           child = run ? frame(Procedure::MoveTower4, k, f.via, f.to, f.from, f.spare, f.widest + rest)
                       : frame(Procedure::MoveTower4, k, f.via, f.to, f.spare, f.from, f.widest + rest);
@@ -142,7 +142,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
       case Procedure::MoveTowerSmall4: {
         f.total = c.small4[n];
         if (f.disks < kSmallFourPegBase) {
-          f.step = 0;
+          f.stage = 0;
           child = frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest);
           break;
         }
@@ -150,11 +150,11 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         const Procedure upper = small ? Procedure::MoveTowerSmall4 : Procedure::MoveTower3;
         const std::uint64_t side = small ? c.small4[n - 2] : tower3Moves(f.disks - 2);
         if (j <= side) {
-          f.step = 1;
+          f.stage = 1;
           child = small ? frame(upper, f.disks - 2, f.from, f.via, f.to, f.spare, f.widest + 2)
                         : frame(upper, f.disks - 2, f.from, f.via, f.spare, 0, f.widest + 2);
         } else if (j <= side + 3) {
-          f.step = 2;
+          f.stage = 2;
           before = j - 1;
           // The two lowest disks by way of the spare peg: the narrower aside,
           // the wider to its place, the narrower onto it.
@@ -169,7 +169,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
               child = frame(Procedure::MoveTower3, 1, f.spare, f.to, f.from, 0, f.widest + 1);
           }
         } else {
-          f.step = 3;
+          f.stage = 3;
           before = side + 3;
           child = small ? frame(upper, f.disks - 2, f.via, f.to, f.from, f.spare, f.widest + 2)
                         : frame(upper, f.disks - 2, f.via, f.to, f.spare, 0, f.widest + 2);
@@ -180,7 +180,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
     f.made = j - 1;
     f.endsAt = first + f.total - 1;
     st.frames[static_cast<std::size_t>(st.depth++)] = f;
-    if (f.procedure == Procedure::MoveTower3 && f.step == 2) {
+    if (f.procedure == Procedure::MoveTower3 && f.stage == 2) {
       st.next = {f.from, f.to};
       st.disk = f.widest;
       return st;

@@ -30,14 +30,14 @@ struct CallFrame {
   // The number of disks parked first (SplitCount); 0 but for a split of six
   // or more disks.
   int split = 0;
-  // Where the call stands. MoveTower3: 1 the disks above aside, 2 its widest
+  // The stage the call is in. MoveTower3: 1 the disks above aside, 2 its widest
   // disk to `to`, 3 the disks above back onto it. MoveTower4 and FourPegRun:
   // 1 park `split` disks on `via`, 2 the rest to `to` with three pegs, 3
   // bring the parked ones back. MoveTowerSmall4: 1 its upper disks to `via`,
   // 2 the three single moves of its two lowest, 3 the upper ones to `to`.
   // 0: a MoveTower4 that hands its tower of three to five disks to
   // MoveTowerSmall4 as it is.
-  int step = 0;
+  int stage = 0;
   std::uint64_t made = 0;    // the call's moves made before the move asked about
   std::uint64_t total = 0;   // the call's moves in all
   std::uint64_t endsAt = 0;  // the number of the call's last move in the solution
@@ -68,7 +68,7 @@ std::uint64_t solutionLength(int pegs, int disks);
 
 // The calls of the solve run of `disks` disks (1..36) on `pegs` pegs (3 or 4)
 // from the reset board, under way while its move number `move` (1..length) is
-// made: worked out from the move number alone, in steps as many as the calls
+// made: worked out from the move number alone, in as many rounds as the calls
 // are deep. Depth 0 for a move outside the solution.
 CallStack callsAt(int pegs, int disks, std::uint64_t move);
 

@@ -27,7 +27,7 @@ inline constexpr int kSmallFourPegTop = 5;
 //
 // A sink may also follow the calls (the tests' recorder does) with
 //   void enter(const CallFrame& call); a call begins (procedure, disks, pegs, split)
-//   void stepTo(int step);             the innermost call goes on to its step 1..3
+//   void stageTo(int stage);           the innermost call goes on to its stage 1..3
 //   void leave();                      the innermost call returns
 // The run's own playback has none of them, and its code is the same as if
 // these calls were not written.
@@ -62,11 +62,11 @@ class MoveGenerators : public Sink {
   [[gnu::always_inline]] void smallTower(int from, int to, int via) {
     if (this->stopped()) return;
     follow(Procedure::MoveTower3, N, from, to, via, 0);
-    followStep(1);
+    followStage(1);
     if constexpr (N > 1) smallTower<N - 1>(from, via, to);
-    followStep(2);
+    followStage(2);
     this->move(from, to);
-    followStep(3);
+    followStage(3);
     if constexpr (N > 1) smallTower<N - 1>(via, to, from);
     followLeave();
     this->pump();
@@ -74,7 +74,7 @@ class MoveGenerators : public Sink {
 
   static constexpr bool kFollowsCalls = requires(Sink & s, const CallFrame& f) {
     s.enter(f);
-    s.stepTo(1);
+    s.stageTo(1);
     s.leave();
   };
   void follow(Procedure p, int disks, int from, int to, int via, int spare, int split = 0) {
@@ -90,8 +90,8 @@ class MoveGenerators : public Sink {
       Sink::enter(f);
     }
   }
-  void followStep(int step) {
-    if constexpr (kFollowsCalls) Sink::stepTo(step);
+  void followStage(int stage) {
+    if constexpr (kFollowsCalls) Sink::stageTo(stage);
   }
   void followLeave() {
     if constexpr (kFollowsCalls) Sink::leave();
@@ -114,11 +114,11 @@ void MoveGenerators<Sink>::MoveWholeTower(int pegs, int n) {
     // 2, 3, n) would make as many moves but list them differently.
     const int k = SplitCount(n);
     follow(Procedure::FourPegRun, n, 1, 4, 2, 3, k);
-    followStep(1);
+    followStage(1);
     MoveTower4(1, 2, 3, 4, k);
-    followStep(2);
+    followStage(2);
     MoveTower3(1, 4, 3, n - k);
-    followStep(3);
+    followStage(3);
     MoveTower4(2, 4, 1, 3, k);
     followLeave();
   }
@@ -129,11 +129,11 @@ void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
   if (this->stopped()) return;
   follow(Procedure::MoveTower3, count, from, to, via, 0);
   // The count - 1 disks above go aside and come back on top.
-  followStep(1);
+  followStage(1);
   tower(from, via, to, count - 1);
-  followStep(2);
+  followStage(2);
   this->move(from, to);
-  followStep(3);
+  followStage(3);
   tower(via, to, from, count - 1);
   followLeave();
   // No stop check before this: every call under way when a stop comes still
@@ -145,7 +145,7 @@ template <class Sink>
 void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
   // No stop check of its own: its callees check.
   if (n <= kSmallFourPegTop) {
-    // Handed on as it is: step 0 throughout.
+    // Handed on as it is: stage 0 throughout.
     follow(Procedure::MoveTower4, n, a, b, c, d);
     if (n >= kSmallFourPegBase)
       MoveTowerSmall4(a, b, c, d, n);
@@ -156,11 +156,11 @@ void MoveGenerators<Sink>::MoveTower4(int a, int b, int c, int d, int n) {
   }
   const int k = SplitCount(n);
   follow(Procedure::MoveTower4, n, a, b, c, d, k);
-  followStep(1);
+  followStage(1);
   MoveTower4(a, c, b, d, k);
-  followStep(2);
+  followStage(2);
   MoveTower3(a, b, d, n - k);
-  followStep(3);
+  followStage(3);
   MoveTower4(c, b, d, a, k);
   followLeave();
 }
@@ -175,18 +175,18 @@ void MoveGenerators<Sink>::MoveTowerSmall4(int from, int to, int via, int spare,
     followLeave();
     return;
   }
-  followStep(1);
+  followStage(1);
   if (n > 4) {
     MoveTowerSmall4(from, via, to, spare, n - 2);
   } else {
     MoveTower3(from, via, spare, n - 2);
   }
   // The two lowest of the n disks, by way of the spare peg.
-  followStep(2);
+  followStage(2);
   MoveTower3(from, spare, to, 1);
   MoveTower3(from, to, spare, 1);
   MoveTower3(spare, to, from, 1);
-  followStep(3);
+  followStage(3);
   if (n > 4) {
     MoveTowerSmall4(via, to, from, spare, n - 2);
   } else {

@@ -18,7 +18,7 @@ namespace hanoi {
 
 // The playback of a solve run's moves, the sink of its move generators: each
 // move's list line, the move itself (PlayMove), its animation or direct
-// drawing and delay, the labels, and the run's finish step. Host is
+// drawing and delay, the labels, and the run's finish. Host is
 // SolverHost or a final class derived from it.
 template <class Host>
 class Playback {
@@ -44,7 +44,7 @@ class Playback {
   void pump() { host_.pump(); }
 
   void PlayMove(int from, int to);
-  // The run's last step: labels, full repaint, idle again.
+  // The run's finish: labels, full repaint, idle again.
   void finish();
 
  protected:

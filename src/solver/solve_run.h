@@ -14,7 +14,7 @@ namespace hanoi {
 // The tower of RunDiskCount disks from A to the goal peg (C with three pegs,
 // D with four), its moves played by a Playback built in place: the direct
 // kind for a three-peg run with no list, animation or delay. Ends with the
-// run's finish step.
+// run's finish.
 template <class Host>
 void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
   const int n = ctx.RunDiskCount;
@@ -41,7 +41,7 @@ void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
 
 // The solution from a freshly reset board, whose tower the run moves: the
 // run begins (the solve button becomes "Стоп"), the moves are made, and the
-// finish step shows the statistics, whether the moves completed or the run
+// finish shows the statistics, whether the moves completed or the run
 // was stopped. ctx holds the settings fixed at the start.
 template <class Host>
 void playSolution(PuzzleState& s, Host& host, SolveContext& ctx) {

@@ -9,7 +9,7 @@ class QAccessibleInterface;
 namespace hanoi {
 
 // What the window says to a screen reader that no control shows as text of
-// its own: «Пауза», «Продолжение», a stepped or hinted move, the board after
+// its own: «Пауза», «Продолжение», a move made by N or by the hint, the board after
 // a take-back. An empty widget of no size, so nothing of it is seen or
 // reached by Tab or the mouse. A reader sees a notification in a status bar
 // (its holder): each text is the notification showing anew, which Orca 43

@@ -73,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(column_, &SettingsColumn::solveClicked, this, [this, &c] { act([&c] { c.solveOrStop(); }); });
   connect(column_, &SettingsColumn::pegCountChosen, this,
           [this, &c](bool four) { act([&c, four] { c.choosePegCount(four); }); });
-  connect(column_, &SettingsColumn::spinStepped, this, [this, &c] { act([&c] { c.stepSpin(); }); });
+  connect(column_, &SettingsColumn::spinArrowClicked, this, [this, &c] { act([&c] { c.spinArrow(); }); });
   connect(column_, &SettingsColumn::listEntrySelected, this, [&c] { c.selectListEntry(); });
   connect(boardView_, &BoardView::mouseDown, this, [this, &c](int x) { act([&c, x] { c.pressBoard(x); }); });
   connect(boardView_, &BoardView::pegKey, this, &MainWindow::pegKeyPressed);
@@ -102,11 +102,11 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       });
       break;
     }
-    case WindowKey::Step:
-      act([&c] { c.step(); });
+    case WindowKey::Advance:
+      act([&c] { c.advance(); });
       break;
-    case WindowKey::StepToCallEnd:
-      act([&c] { c.stepToCallEnd(); });
+    case WindowKey::AdvanceToCallEnd:
+      act([&c] { c.advanceToCallEnd(); });
       break;
     case WindowKey::Help:
       showKeysHelp(this);
@@ -198,7 +198,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     callsWindow_->setOpen(false);
     controller_->callsWindowClosed();
   } else
-    event->ignore();  // closed once the run has unwound; its finish step still draws
+    event->ignore();  // closed once the run has unwound; its finish still draws
 }
 
 }  // namespace hanoi

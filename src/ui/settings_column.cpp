@@ -137,8 +137,8 @@ void SettingsColumn::build(const MoveList& list) {
   pressOnEnter(resetButton_);  // Enter presses the focused button, as Space does
   pressOnEnter(solveButton_);
   connect(moveListBox_, &MoveListBox::entrySelected, this, &SettingsColumn::listEntrySelected);
-  connect(diskCountSpin_, &SpinButton::clicked, this, &SettingsColumn::spinStepped);
-  connect(delaySpin_, &SpinButton::clicked, this, &SettingsColumn::spinStepped);
+  connect(diskCountSpin_, &SpinButton::clicked, this, &SettingsColumn::spinArrowClicked);
+  connect(delaySpin_, &SpinButton::clicked, this, &SettingsColumn::spinArrowClicked);
   // Only the chosen radio button is a Tab stop.
   auto tabStops = [this] {
     threePegsRadio_->setFocusPolicy(threePegsRadio_->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);

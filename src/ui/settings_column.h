@@ -53,7 +53,7 @@ class SettingsColumn : public QWidget {
   void resetClicked();
   void solveClicked();
   void pegCountChosen(bool fourPegs);  // a radio button became the chosen one
-  void spinStepped();                  // an arrow step changed a spin button's position
+  void spinArrowClicked();             // an arrow click changed a spin button's position
   void listEntrySelected();
 
  private:

@@ -14,13 +14,13 @@ SpinButton::SpinButton(int minimum, int maximum, int position, QLineEdit* buddy,
   down_ = new QToolButton(this);
   for (QToolButton* b : {up_, down_}) {
     b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRepeat(true);  // holding an arrow repeats the step; each step counts
+    b->setAutoRepeat(true);  // holding an arrow repeats the click; each click counts
     b->setAutoRaise(false);
   }
   up_->setArrowType(Qt::UpArrow);
   down_->setArrowType(Qt::DownArrow);
-  connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
-  connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+  connect(up_, &QToolButton::clicked, this, [this] { nudge(+1); });
+  connect(down_, &QToolButton::clicked, this, [this] { nudge(-1); });
   buddy_->setText(QString::number(position));
   buddy_->installEventFilter(this);
 }
@@ -48,7 +48,7 @@ int SpinButton::position() {
   return remembered_;
 }
 
-void SpinButton::step(int delta) {
+void SpinButton::nudge(int delta) {
   const int before = remembered_;
   int start;
   if (!fieldValue(&start)) start = remembered_;
@@ -64,7 +64,7 @@ bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
   if (watched == buddy_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      step(key == Qt::Key_Up ? +1 : -1);
+      nudge(key == Qt::Key_Up ? +1 : -1);
       return true;
     }
   }

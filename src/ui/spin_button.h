@@ -11,11 +11,11 @@ namespace hanoi {
 // A spin button bound to an edit field that accepts any text. The position is
 // read from the field when its text is a whole decimal number within range
 // (and then remembered); any other text yields the remembered position and
-// stays in the field as typed. An arrow step (mouse on an arrow, or the Up/Down
+// stays in the field as typed. An arrow click (mouse on an arrow, or the Up/Down
 // key in the field) starts from the field's value when valid, else from the
 // remembered position, moves by one without wrapping, writes the result into
 // the field, and emits clicked() only when it differs from the position
-// remembered before the step.
+// remembered before the click.
 class SpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -29,7 +29,7 @@ class SpinButton : public QWidget {
   QToolButton* upArrow() const { return up_; }
   QToolButton* downArrow() const { return down_; }
 
-  void step(int delta);
+  void nudge(int delta);
 
  signals:
   void clicked();

@@ -164,7 +164,7 @@ void WindowHost::pumpNow() {
   if (pumpHook_) pumpHook_();
   showDirect();
   showState();
-  if (pacer_.mustWait(moves)) announceReleasedMove();  // a step's move, now on the screen
+  if (pacer_.mustWait(moves)) announceReleasedMove();  // N's move, now on the screen
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   waitWhilePaused();
   pacer_.passDone(s_.game.MoveCount);
@@ -187,7 +187,7 @@ void WindowHost::announceReleasedMove() {
   if (m.from == 0 || !announce_) return;
   const ListEntry made{ListEntry::Kind::Made, static_cast<std::uint8_t>(m.from), static_cast<std::uint8_t>(m.to),
                        s_.game.MoveCount};
-  // Then the call now under way, the innermost: where the step left the recursion.
+  // Then the call now under way, the innermost: where N left the recursion.
   const CallsText calls =
       callsTextAt(s_.metrics.layout().pegs, s_.game.DiskCount, static_cast<std::uint64_t>(s_.game.MoveCount));
   std::string text = entryText(made);

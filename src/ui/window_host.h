@@ -56,7 +56,7 @@ class WindowHost final : public ControlHost {
   // Called at the start of every pass that processes messages (tests use it
   // to act at a chosen move).
   void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
-  // Where the window's spoken announcements go (a stepped move's list text).
+  // Where the window's spoken announcements go (the list text of a move N made).
   void setAnnounce(std::function<void(const QString&)> announce) { announce_ = std::move(announce); }
   // The calls window, and what showState() does last: the window hands it
   // where the solution stands, so it follows whatever the window shows.
@@ -103,9 +103,9 @@ class WindowHost final : public ControlHost {
   void showDirect();  // draws the deferred direct moves on the screen image
   void showPendingLabels();
   // A paused run waits here, blocked on the window's events, until it is
-  // resumed, stopped or released for a step.
+  // resumed, stopped or released by N.
   void waitWhilePaused();
-  // A move a step released, now on the screen, is spoken.
+  // A move N released, now on the screen, is spoken.
   void announceReleasedMove();
 
   const PuzzleState& s_;

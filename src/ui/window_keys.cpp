@@ -28,7 +28,7 @@ const std::array kTakeBackPresses{KeyPress{Qt::Key_Z, kCtrl, 52, false}};
 const std::array kRedoPresses{KeyPress{Qt::Key_Y, kCtrl, 29, false}, KeyPress{Qt::Key_Z, kCtrlShift, 52, false}};
 // The Pause key types nothing: a text field leaves it to the window.
 const std::array kPausePresses{KeyPress{Qt::Key_P, kNone, 33, false}, KeyPress{Qt::Key_Pause, kNone, 0, true}};
-const std::array kStepPresses{KeyPress{Qt::Key_N, kNone, 57, false}};
+const std::array kAdvancePresses{KeyPress{Qt::Key_N, kNone, 57, false}};
 const std::array kCallEndPresses{KeyPress{Qt::Key_N, kShift, 57, false}};
 const std::array kHintPresses{KeyPress{Qt::Key_H, kNone, 43, false}};
 const std::array kCallsPresses{KeyPress{Qt::Key_R, kNone, 27, false}};
@@ -45,8 +45,8 @@ const std::array kTable{
     KeyRow{G::Playing, "Ctrl+Z", "взять назад последний ход, сделанный рукой", W::TakeBack, false, kTakeBackPresses},
     KeyRow{G::Playing, "Ctrl+Y, Ctrl+Shift+Z", "сделать взятый назад ход снова", W::Redo, false, kRedoPresses},
     KeyRow{G::Solution, "P, Pause", "пауза решения и продолжение", W::Pause, false, kPausePresses},
-    KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", W::Step, false, kStepPresses},
-    KeyRow{G::Solution, "Shift+N", "во время паузы: доиграть текущий вызов до конца и снова ждать", W::StepToCallEnd,
+    KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", W::Advance, false, kAdvancePresses},
+    KeyRow{G::Solution, "Shift+N", "во время паузы: доиграть текущий вызов до конца и снова ждать", W::AdvanceToCallEnd,
            false, kCallEndPresses},
     KeyRow{G::LearningAids, "H",
            "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", W::Hint,

@@ -14,14 +14,14 @@ bool nativeCodesAreXKeyCodes();
 // The window's own keys besides those of its controls.
 enum class WindowKey {
   None,
-  Pause,          // P, or the Pause key
-  Step,           // N
-  StepToCallEnd,  // Shift+N: on to the end of the innermost call under way
-  TakeBack,       // Ctrl+Z
-  Redo,           // Ctrl+Y, Ctrl+Shift+Z
-  Hint,           // H
-  Help,           // F1
-  Calls,          // R: the calls window opened or closed
+  Pause,             // P, or the Pause key
+  Advance,           // N
+  AdvanceToCallEnd,  // Shift+N: on to the end of the innermost call under way
+  TakeBack,          // Ctrl+Z
+  Redo,              // Ctrl+Y, Ctrl+Shift+Z
+  Hint,              // H
+  Help,              // F1
+  Calls,             // R: the calls window opened or closed
 };
 
 // The tasks the keys are grouped by, in the order the F1 box shows them.

@@ -112,7 +112,7 @@ TEST(CallEnd, ShiftNStopsAtTheLastMoveOfTheInnermostCallWithMovesLeft) {
       h.when = [&] { return p.s.game.MoveCount >= c.pausedAt; };
       h.action = [&] { p.ctl.togglePause(); };
       std::vector<std::string> stepsShown;
-      for (int i = 0; i < c.presses; ++i) h.whileWaiting.push_back([&] { p.ctl.stepToCallEnd(); });
+      for (int i = 0; i < c.presses; ++i) h.whileWaiting.push_back([&] { p.ctl.advanceToCallEnd(); });
       h.whileWaiting.push_back([&] {
         stepsShown.push_back(h.steps);
         p.ctl.togglePause();
@@ -183,8 +183,8 @@ TEST(CallEnd, AChosenLineStopsAtTheEndOfItsCall) {
     }
 }
 
-// The outermost call's end is the run's: it waits at its last move, as a
-// step to it would, and ends once resumed.
+// The outermost call's end is the run's: it waits at its last move, as N
+// pressed up to it would, and ends once resumed.
 TEST(CallEnd, TheOutermostLineRunsOnToTheRunsLastMove) {
   Puzzle p;
   p.setup(5, false, /*list=*/true);
@@ -211,14 +211,14 @@ TEST(CallEnd, NothingWithoutAPausedRun) {
   Puzzle p;
   p.setup(5, false, /*list=*/true);
   p.ctl.toggleCallsWindow();
-  p.ctl.stepToCallEnd();
+  p.ctl.advanceToCallEnd();
   p.ctl.chooseCall(0);
   EXPECT_EQ(p.s.game.MoveCount, 0);
   EXPECT_FALSE(p.s.run.paused());
   auto& h = p.host;
   int released = 0;
   h.onEveryPump = [&] {
-    p.ctl.stepToCallEnd();
+    p.ctl.advanceToCallEnd();
     p.ctl.showCalls();
     p.ctl.chooseCall(1);
     released += p.s.run.paused();
@@ -230,7 +230,7 @@ TEST(CallEnd, NothingWithoutAPausedRun) {
   EXPECT_EQ(p.s.game.MoveCount, 31);
 }
 
-enum class Stop { Pause, SolveButton, ResetButton, SpinStep, PegCount, CloseWindow };
+enum class Stop { Pause, SolveButton, ResetButton, SpinClick, PegCount, CloseWindow };
 
 // Whatever ends a pause ends a run to a call's end too: after a stop the
 // run makes no move and waits no more; P lets it run on to its end.
@@ -244,7 +244,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
       {"P", Stop::Pause, false},
       {"solve button", Stop::SolveButton, false},
       {"reset button", Stop::ResetButton, true},
-      {"spin step", Stop::SpinStep, false},
+      {"spin click", Stop::SpinClick, false},
       {"peg count", Stop::PegCount, true},
       {"close", Stop::CloseWindow, false},
   };
@@ -274,8 +274,8 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
         case Stop::ResetButton:
           p.ctl.reset();
           break;
-        case Stop::SpinStep:
-          p.ctl.stepSpin();
+        case Stop::SpinClick:
+          p.ctl.spinArrow();
           break;
         case Stop::PegCount:
           p.ctl.choosePegCount(true);

@@ -20,7 +20,7 @@ namespace hanoi {
 
 void PrintTo(const CallFrame& f, std::ostream* os) {
   *os << "{proc " << static_cast<int>(f.procedure) << ", disks " << f.disks << ", " << f.from << "->" << f.to << " via "
-      << f.via << " spare " << f.spare << ", widest " << f.widest << ", split " << f.split << ", step " << f.step
+      << f.via << " spare " << f.spare << ", widest " << f.widest << ", split " << f.split << ", stage " << f.stage
       << ", " << f.made << "/" << f.total << ", ends " << f.endsAt << "}";
 }
 
@@ -28,7 +28,7 @@ namespace test {
 namespace {
 
 // A sink for the real generators that plays the moves on pegs of its own and
-// notes, at every move, the calls under way: each as it began, its step then,
+// notes, at every move, the calls under way: each as it began, its stage then,
 // its moves so far; once the run is over, each call's moves in all and its
 // last move.
 class CallRecorder {
@@ -53,7 +53,7 @@ class CallRecorder {
     for (const std::size_t call : open_) {
       Call& c = calls_[call];
       CallFrame f = c.frame;
-      f.step = c.step;
+      f.stage = c.stage;
       f.made = c.made++;
       seen.frames.push_back({call, f});
       c.last = moves_;
@@ -71,7 +71,7 @@ class CallRecorder {
     open_.push_back(calls_.size());
     calls_.push_back(c);
   }
-  void stepTo(int step) { calls_[open_.back()].step = step; }
+  void stageTo(int stage) { calls_[open_.back()].stage = stage; }
   void leave() { open_.pop_back(); }
 
   // What was seen at move m (1-based), with the calls' totals filled in.
@@ -101,7 +101,7 @@ class CallRecorder {
  private:
   struct Call {
     CallFrame frame;
-    int step = 0;
+    int stage = 0;
     std::uint64_t made = 0;
     std::uint64_t last = 0;
   };
@@ -211,7 +211,7 @@ TEST(CallStack, ThreePegs36DisksFarMovesMatchTheClosedForm) {
       EXPECT_EQ(f.made, made);
       EXPECT_EQ(f.total, block - 1);
       EXPECT_EQ(f.endsAt, first + block - 2);
-      EXPECT_EQ(f.step, made < block / 2 - 1 ? 1 : made == block / 2 - 1 ? 2 : 3);
+      EXPECT_EQ(f.stage, made < block / 2 - 1 ? 1 : made == block / 2 - 1 ? 2 : 3);
       // Its widest disk's place before the call's first move and after its last.
       EXPECT_EQ(f.from, placeOfSize(n, size, first - 1) + 1);
       EXPECT_EQ(f.to, placeOfSize(n, size, first + block - 2) + 1);

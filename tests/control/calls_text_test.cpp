@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-// What the calls window is handed: its texts, in step with a run and with
+// What the calls window is handed: its texts, following a run and with
 // play by hand, and where the board is off the solution.
 #include "control/calls_text.h"
 
@@ -45,10 +45,10 @@ TEST(CallsText, ThreePegsNameEachCallItsStepAndCount) {
   EXPECT_EQ(t.head, "Ход 4 из 31");
   EXPECT_EQ(t.next, "Следующий ход: диск 1 с B на A");
   EXPECT_EQ(lineTexts(t), (std::vector<std::string>{
-                              "5 дисков: A → C через B · шаг 1: верхние 4 диска на B · 4 из 31",
-                              "4 диска: A → B через C · шаг 1: верхние 3 диска на C · 4 из 15",
-                              "3 диска: A → C через B · шаг 3: 2 диска с B на C · 4 из 7",
-                              "2 диска: B → C через A · шаг 1: верхние 1 диск на A · 0 из 3",
+                              "5 дисков: A → C через B · этап 1: верхние 4 диска на B · 4 из 31",
+                              "4 диска: A → B через C · этап 1: верхние 3 диска на C · 4 из 15",
+                              "3 диска: A → C через B · этап 3: 2 диска с B на C · 4 из 7",
+                              "2 диска: B → C через A · этап 1: верхние 1 диск на A · 0 из 3",
                               "диск 1: B → A · 0 из 1",
                           }));
   EXPECT_EQ(t.calls.front().endsAt, 31u);
@@ -63,18 +63,18 @@ TEST(CallsText, FourPegsShowTheSplitParkingAndTheSmallTower) {
   EXPECT_EQ(t.head, "Ход 0 из 289");
   const auto lines = lineTexts(t);
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "Решение: 20 дисков: A → D, k = 14 · шаг 1: отложить 14 дисков на B · 0 из 289");
-  EXPECT_EQ(lines[1], "14 дисков: A → B, k = 9 · шаг 1: отложить 9 дисков на C · 0 из 113");
-  // Every MoveTower4 line parks on its own `via`; the middle step goes three-peg.
+  EXPECT_EQ(lines[0], "Решение: 20 дисков: A → D, k = 14 · этап 1: отложить 14 дисков на B · 0 из 289");
+  EXPECT_EQ(lines[1], "14 дисков: A → B, k = 9 · этап 1: отложить 9 дисков на C · 0 из 113");
+  // Every MoveTower4 line parks on its own `via`; the middle stage goes three-peg.
   const CallsText mid = callsTextAt(4, 20, 129);
   EXPECT_EQ(lineTexts(mid)[0],
-            "Решение: 20 дисков: A → D, k = 14 · шаг 2: 6 дисков на D тремя прутками через C · "
+            "Решение: 20 дисков: A → D, k = 14 · этап 2: 6 дисков на D тремя прутками через C · "
             "129 из 289");
   const CallsText back = callsTextAt(4, 20, 288);
-  EXPECT_EQ(lineTexts(back)[0], "Решение: 20 дисков: A → D, k = 14 · шаг 3: вернуть 14 дисков с B на D · 288 из 289");
+  EXPECT_EQ(lineTexts(back)[0], "Решение: 20 дисков: A → D, k = 14 · этап 3: вернуть 14 дисков с B на D · 288 из 289");
   // Five disks: the small tower's own scheme.
   EXPECT_EQ(lineTexts(callsTextAt(4, 5, 5))[0],
-            "5 дисков: A → D, малая башня · шаг 2: два нижних диска через C · 5 из 13");
+            "5 дисков: A → D, малая башня · этап 2: два нижних диска через C · 5 из 13");
 }
 
 TEST(CallsText, TheEndOfTheSolutionHasNoCalls) {
@@ -145,7 +145,7 @@ TEST(CallsText, OffTheSolutionTheShortestWayIsTheHintsLength) {
   };
   const std::vector<Case> cases = {
       {5, false, {{1, 2}}},                          // the run's first move is A to C
-      {6, false, {{1, 3}, {1, 2}, {3, 2}, {2, 3}}},  // on it, then back a step the long way
+      {6, false, {{1, 3}, {1, 2}, {3, 2}, {2, 3}}},  // on it, then back a move the long way
       {4, true, {{1, 4}}},
       {8, true, {{1, 2}, {1, 3}}},
       {10, true, {{1, 4}, {1, 2}}},
@@ -193,7 +193,7 @@ TEST(CallsText, AResetOrNewSettingsShowTheStartOfTheNewSolution) {
   p.ctl.showCalls();
   EXPECT_EQ(p.host.calls, callsTextAt(4, 5, 0));
   p.host.disks = 7;
-  p.ctl.stepSpin();
+  p.ctl.spinArrow();
   p.ctl.showCalls();
   EXPECT_EQ(p.host.calls, callsTextAt(4, 7, 0));
   p.ctl.pressPeg(1);
@@ -227,7 +227,7 @@ TEST(CallsText, AClosedWindowIsHandedNothing) {
   EXPECT_EQ(p.host.calls.head, "Ход 1 из 31");
 }
 
-// A paused run shows where it stands, and each step moves it on by one.
+// A paused run shows where it stands, and each N moves it on by one.
 TEST(CallsText, APausedRunShowsItsMoveAndEachStep) {
   Puzzle p;
   p.setup(5, false);
@@ -237,7 +237,7 @@ TEST(CallsText, APausedRunShowsItsMoveAndEachStep) {
   p.host.whileWaiting = {[&] {
                            p.ctl.showCalls();
                            heads.push_back(p.host.calls.head);
-                           p.ctl.step();
+                           p.ctl.advance();
                          },
                          [&] {
                            p.ctl.showCalls();

@@ -19,7 +19,7 @@ TEST(Close, WhileIdleReleasesTheBitmapsAndClosesAtOnce) {
   EXPECT_EQ(p.host.windowCloses, 0);  // the window closes by its own accepted close
 }
 
-// A close during a run stops it; the finish step still runs and draws, and
+// A close during a run stops it; the finish still runs and draws, and
 // the window is closed once the run has returned, with no further move.
 TEST(Close, DuringARunWaitsForTheRunToUnwind) {
   for (const bool four : {false, true}) {
@@ -38,7 +38,7 @@ TEST(Close, DuringARunWaitsForTheRunToUnwind) {
     EXPECT_EQ(p.host.bitmapReleases, 0);
     ASSERT_GE(p.host.events.size(), 3u);
     const std::vector<std::string> last(p.host.events.end() - 3, p.host.events.end());
-    EXPECT_EQ(last[0].rfind("repaint", 0), 0u) << last[0];  // the finish step's repaint
+    EXPECT_EQ(last[0].rfind("repaint", 0), 0u) << last[0];  // the finish's repaint
     EXPECT_EQ(last[1].rfind("caption:Решение", 0), 0u) << last[1];
     EXPECT_EQ(last[2], "close");
     EXPECT_EQ(p.host.steps, "3");

@@ -31,7 +31,7 @@ std::vector<std::string> fromLastStart(const std::vector<std::string>& events) {
   return {start == events.rend() ? events.begin() : std::prev(start.base()), events.end()};
 }
 
-enum class After { SolveButton, ResetButton, SpinStep, PegCount };
+enum class After { SolveButton, ResetButton, SpinClick, PegCount };
 
 TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
   struct Case {
@@ -48,8 +48,8 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
       {"stop, with a pause", After::SolveButton, false, false, 3},
       {"reset, three pegs", After::ResetButton, false, false, 0},
       {"reset, four pegs", After::ResetButton, true, false, 0},
-      {"spin step, three pegs", After::SpinStep, false, false, 0},
-      {"spin step, four pegs, animated", After::SpinStep, true, true, 0},
+      {"spin click, three pegs", After::SpinClick, false, false, 0},
+      {"spin click, four pegs, animated", After::SpinClick, true, true, 0},
       {"peg count, three pegs", After::PegCount, false, false, 0},
       {"peg count, four pegs", After::PegCount, true, false, 0},
   };
@@ -69,9 +69,9 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
         case After::ResetButton:
           p.ctl.reset();
           break;
-        case After::SpinStep:
-          h.disks = kDisks + 1;  // the step moved the disk count before its event
-          p.ctl.stepSpin();
+        case After::SpinClick:
+          h.disks = kDisks + 1;  // the click moved the disk count before its event
+          p.ctl.spinArrow();
           break;
         case After::PegCount:
           p.ctl.choosePegCount(!c.four);
@@ -206,7 +206,7 @@ TEST(DeferredStart, PauseAndStepAfterItReachTheNewRunAtItsFirstMessagePass) {
     h.atMove(5, [&] {
       p.ctl.solveOrStop();  // stop
       p.ctl.solveOrStop();  // start, deferred
-      for (const Key k : c.keys) k == Key::P ? p.ctl.togglePause() : p.ctl.step();
+      for (const Key k : c.keys) k == Key::P ? p.ctl.togglePause() : p.ctl.advance();
       EXPECT_FALSE(p.s.run.paused());  // the stopped run is not paused by them
     });
     h.whileWaiting = {[&] {

@@ -22,13 +22,13 @@ TEST(PausedRunStopped, TheTimePausedIsNotTheRunsTime) {
   const std::vector<Case> cases = {
       {"solve button", [](Puzzle& p) { p.ctl.solveOrStop(); }},
       {"reset button", [](Puzzle& p) { p.ctl.reset(); }},
-      {"spin step", [](Puzzle& p) { p.ctl.stepSpin(); }},
+      {"spin click", [](Puzzle& p) { p.ctl.spinArrow(); }},
       {"peg count", [](Puzzle& p) { p.ctl.choosePegCount(true); }},
       {"close", [](Puzzle& p) { EXPECT_FALSE(p.ctl.close()); }},
   };
-  for (const bool stepFirst : {false, true}) {
+  for (const bool advanceFirst : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (stepFirst ? ", after a step" : ""));
+      SCOPED_TRACE(std::string(c.name) + (advanceFirst ? ", after an N" : ""));
       Puzzle p;
       p.setup(5, false, /*list=*/false, /*delay=*/2);
       auto& h = p.host;
@@ -37,8 +37,8 @@ TEST(PausedRunStopped, TheTimePausedIsNotTheRunsTime) {
         pausedAt = p.s.game.MoveCount;
         p.ctl.togglePause();
       });
-      // A minute and a half paused; a step's move and its 40 ms pause lie within it.
-      if (stepFirst) h.whileWaiting.push_back([&] { p.ctl.step(); });
+      // A minute and a half paused; N's move and its 40 ms pause lie within it.
+      if (advanceFirst) h.whileWaiting.push_back([&] { p.ctl.advance(); });
       h.whileWaiting.push_back([&] {
         h.clock += 90'000;
         c.stop(p);
@@ -47,7 +47,7 @@ TEST(PausedRunStopped, TheTimePausedIsNotTheRunsTime) {
       ASSERT_EQ(h.faults, 0) << h.firstFault;
       ASSERT_GE(pausedAt, 4);
       EXPECT_FALSE(p.s.run.onStack());
-      // The finish step's time: the moves made before the pause, 2 x 20 ms each.
+      // The finish's time: the moves made before the pause, 2 x 20 ms each.
       EXPECT_EQ(h.seconds, secondsText(pausedAt * 40, h.sep));
     }
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-// Pausing a solve run and stepping it one move at a time, through the
+// Pausing a solve run and advancing it one move at a time (N), through the
 // controller, with the recording host waiting as the window does.
 #include <gtest/gtest.h>
 
@@ -69,11 +69,11 @@ TEST(PauseAndStep, AStepMakesExactlyOneMoveAndTheRunWaitsAgain) {
         EXPECT_TRUE(p.s.run.paused());
       };
       std::vector<std::string> stepsShown, listShown;
-      const auto step = [&] {
+      const auto advance = [&] {
         stepsShown.push_back(h.steps);
-        p.ctl.step();
+        p.ctl.advance();
       };
-      h.whileWaiting = {step, step, step, [&] {
+      h.whileWaiting = {advance, advance, advance, [&] {
                           stepsShown.push_back(h.steps);
                           p.ctl.togglePause();
                         }};
@@ -81,12 +81,12 @@ TEST(PauseAndStep, AStepMakesExactlyOneMoveAndTheRunWaitsAgain) {
 
       ASSERT_EQ(h.faults, 0) << h.firstFault;
       ASSERT_GE(pausedAt, static_cast<std::int64_t>(at));
-      // It waits right after the pass that paused it, and after each step's one move.
+      // It waits right after the pass that paused it, and after each N's one move.
       ASSERT_EQ(h.waitedAt, (std::vector<std::int64_t>{pausedAt, pausedAt + 1, pausedAt + 2, pausedAt + 3}));
       // Each wait shows the labels of the moves made, as after a move with a pause.
       for (std::size_t i = 0; i < stepsShown.size(); ++i)
         EXPECT_EQ(stepsShown[i], stepsText(pausedAt + static_cast<std::int64_t>(i))) << "wait " << i;
-      // The paused and stepped run ends as the plain one.
+      // The paused and advanced run ends as the plain one.
       EXPECT_EQ(p.listTexts(), plain.list);
       EXPECT_EQ(p.s.game.PegTable, plain.table);
       EXPECT_EQ(p.s.game.MoveCount, plain.moves);
@@ -105,11 +105,11 @@ TEST(PauseAndStep, TheListFollowsEachStep) {
   auto& h = p.host;
   h.atMove(3, [&] { p.ctl.togglePause(); });
   std::vector<std::size_t> listed;
-  const auto step = [&] {
+  const auto advance = [&] {
     listed.push_back(h.lines.size());
-    p.ctl.step();
+    p.ctl.advance();
   };
-  h.whileWaiting = {step, step, [&] {
+  h.whileWaiting = {advance, advance, [&] {
                       listed.push_back(h.lines.size());
                       p.ctl.togglePause();
                     }};
@@ -137,11 +137,11 @@ TEST(PauseAndStep, PausesAndStepsAnywhereLeaveTheResultOfAPlainRun) {
       // Two steps, then resume; the next pause some moves on.
       h.whileWaiting.push_back([&] {
         ++steps;
-        p.ctl.step();
+        p.ctl.advance();
       });
       h.whileWaiting.push_back([&] {
         ++steps;
-        p.ctl.step();
+        p.ctl.advance();
       });
       h.whileWaiting.push_back([&] {
         p.ctl.togglePause();
@@ -160,13 +160,13 @@ TEST(PauseAndStep, PausesAndStepsAnywhereLeaveTheResultOfAPlainRun) {
   }
 }
 
-// A paused run at its very last pass: a step has no move left, the run ends.
+// A paused run at its very last pass: N has no move left, the run ends.
 TEST(PauseAndStep, AStepAfterTheLastMoveEndsTheRun) {
   Puzzle p;
   p.setup(3, false, /*list=*/true);
   auto& h = p.host;
   h.atMove(7, [&] { p.ctl.togglePause(); });
-  h.whileWaiting = {[&] { p.ctl.step(); }};
+  h.whileWaiting = {[&] { p.ctl.advance(); }};
   p.solve();
   ASSERT_EQ(h.faults, 0) << h.firstFault;
   EXPECT_EQ(h.waitedAt, std::vector<std::int64_t>{7});
@@ -176,7 +176,7 @@ TEST(PauseAndStep, AStepAfterTheLastMoveEndsTheRun) {
   EXPECT_EQ(h.percent, "100");
 }
 
-enum class Stop { SolveButton, ResetButton, SpinStep, PegCount, CloseWindow };
+enum class Stop { SolveButton, ResetButton, SpinClick, PegCount, CloseWindow };
 
 TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
   struct Case {
@@ -186,7 +186,7 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
   };
   const Case cases[] = {
       {"solve button", Stop::SolveButton, false}, {"reset button", Stop::ResetButton, false},
-      {"spin step", Stop::SpinStep, true},        {"peg count", Stop::PegCount, false},
+      {"spin click", Stop::SpinClick, true},      {"peg count", Stop::PegCount, false},
       {"close", Stop::CloseWindow, true},
   };
   for (const Case& c : cases) {
@@ -196,7 +196,7 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
     auto& h = p.host;
     h.atMove(10, [&] { p.ctl.togglePause(); });
     std::int64_t stoppedAt = -1;
-    h.whileWaiting = {[&] { p.ctl.step(); },
+    h.whileWaiting = {[&] { p.ctl.advance(); },
                       [&] {
                         stoppedAt = p.s.game.MoveCount;
                         switch (c.stop) {
@@ -206,8 +206,8 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
                           case Stop::ResetButton:
                             p.ctl.reset();
                             break;
-                          case Stop::SpinStep:
-                            p.ctl.stepSpin();
+                          case Stop::SpinClick:
+                            p.ctl.spinArrow();
                             break;
                           case Stop::PegCount:
                             p.ctl.choosePegCount(true);
@@ -242,7 +242,7 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
 }
 
 // The time label counts the run's time without the time spent paused; the
-// label stays at the time of the pause, a step's move included.
+// label stays at the time of the pause, N's move included.
 TEST(PauseAndStep, PausedTimeIsNotTheRunsTime) {
   const auto finalSeconds = [](bool withPause) {
     Puzzle p;
@@ -257,7 +257,7 @@ TEST(PauseAndStep, PausedTimeIsNotTheRunsTime) {
       });
       h.whileWaiting = {[&] {
                           h.clock += 90'000;  // a minute and a half paused
-                          p.ctl.step();
+                          p.ctl.advance();
                         },
                         [&] {
                           shown.push_back(h.seconds);
@@ -268,24 +268,24 @@ TEST(PauseAndStep, PausedTimeIsNotTheRunsTime) {
     p.solve();
     EXPECT_EQ(h.faults, 0) << h.firstFault;
     if (withPause) {
-      // The step's move showed the time at the pause: its moves of 2 × 20 ms each.
+      // N's move showed the time at the pause: its moves of 2 × 20 ms each.
       EXPECT_GE(pausedAt, 4);
       EXPECT_EQ(shown, std::vector<std::string>{secondsText(pausedAt * 40, h.sep)});
     }
     return h.seconds;
   };
   EXPECT_EQ(finalSeconds(false), secondsText(31 * 40, "."));
-  // The stepped move's own pause lies within the paused time.
+  // The move N made's own pause lies within the paused time.
   EXPECT_EQ(finalSeconds(true), secondsText(30 * 40, "."));
 }
 
-// Nothing to pause or step without a run making moves.
+// Nothing to pause or advance without a run making moves.
 TEST(PauseAndStep, KeysDoNothingWithoutARunMakingMoves) {
   Puzzle p;
   p.setup(4, false, /*list=*/true);
   p.ctl.togglePause();
   EXPECT_FALSE(p.s.run.paused());
-  p.ctl.step();
+  p.ctl.advance();
   EXPECT_EQ(p.s.game.MoveCount, 0);
   EXPECT_FALSE(p.s.run.paused());
   // A run being stopped, unwinding: no pause either.
@@ -294,7 +294,7 @@ TEST(PauseAndStep, KeysDoNothingWithoutARunMakingMoves) {
     p.ctl.solveOrStop();
     p.ctl.togglePause();
     EXPECT_FALSE(p.s.run.paused());
-    p.ctl.step();
+    p.ctl.advance();
   });
   p.solve();
   ASSERT_EQ(h.faults, 0) << h.firstFault;
@@ -303,7 +303,7 @@ TEST(PauseAndStep, KeysDoNothingWithoutARunMakingMoves) {
   // N without a pause does not change the run.
   Puzzle q;
   q.setup(4, false, /*list=*/true);
-  q.host.atMove(2, [&] { q.ctl.step(); });
+  q.host.atMove(2, [&] { q.ctl.advance(); });
   q.solve();
   EXPECT_TRUE(q.host.waitedAt.empty());
   EXPECT_EQ(q.s.game.MoveCount, 15);
@@ -317,9 +317,9 @@ TEST(PauseAndStep, StepsPressedTogetherEachMakeOneMove) {
   auto& h = p.host;
   h.atMove(6, [&] { p.ctl.togglePause(); });
   h.whileWaiting = {[&] {
-                      p.ctl.step();
-                      p.ctl.step();
-                      p.ctl.step();
+                      p.ctl.advance();
+                      p.ctl.advance();
+                      p.ctl.advance();
                     },
                     [&] { p.ctl.togglePause(); }};
   p.solve();

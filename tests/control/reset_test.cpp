@@ -269,7 +269,7 @@ TEST(Reset, MinimumStepsLabelUsesHostSeparator) {
   EXPECT_EQ(p.host.minSteps, "1,1 мд");
 }
 
-// An arrow step of either spin button resets as the reset button does.
+// An arrow click of either spin button resets as the reset button does.
 TEST(Reset, SpinStepResets) {
   Puzzle p;
   p.setup(5, false);
@@ -277,7 +277,7 @@ TEST(Reset, SpinStepResets) {
   p.pressCentre(3);
   ASSERT_EQ(p.s.game.MoveCount, 1);
   p.host.disks = 6;
-  p.ctl.stepSpin();
+  p.ctl.spinArrow();
   expectTower(p.s, 6);
   EXPECT_EQ(p.s.game.MoveCount, 0);
   EXPECT_TRUE(p.host.lines.empty());

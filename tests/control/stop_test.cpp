@@ -84,7 +84,7 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
     EXPECT_LE(h.pumpsAfterFire(), c.n);
     EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_EQ(h.caption, "Решение");
-    // The finish step puts the caption back last; a close asked for during the
+    // The finish puts the caption back last; a close asked for during the
     // run follows once the run has returned.
     const bool closing = c.stop == Stop::CloseWindow;
     EXPECT_EQ(h.windowCloses, closing ? 1 : 0);

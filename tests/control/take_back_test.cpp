@@ -85,7 +85,7 @@ TEST_F(TakeBack, RedoMakesTheMovesAgainWithTheirEntries) {
 }
 
 // A refused attempt is no move: what was taken back can still be made again,
-// as the next step.
+// as the next step (it counts).
 TEST_F(TakeBack, RedoAfterARefusedAttemptIsTheNextStep) {
   start();
   move(1, 3);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // In a real X server: the window is destroyed by another X client while a
-// solve run is under way. The run must stop without finishing, its finish step
+// solve run is under way. The run must stop without finishing, its finish
 // must run, and the event loop must end, as after a close during a run.
 // Usage: destroyed_during_run   (prints "run stopped after N moves" on success)
 #include <xcb/xcb.h>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   expect(watch.windowLost(), "the loss of the window was noticed");
   expect(!s.run.onStack() && s.SolverIdle(), "the run has ended");
   expect(s.game.MoveCount < s.game.MinMoves, "the run stopped before its end");
-  expect(solveButton->text() == QStringLiteral("Решение"), "the run's finish step ran");
+  expect(solveButton->text() == QStringLiteral("Решение"), "the run's finish ran");
   if (status == 0) std::printf("run stopped after %lld moves\n", static_cast<long long>(s.game.MoveCount));
   return status;
 }

@@ -6,7 +6,7 @@
 Run inside scripts/with_xvfb.sh: orca_speech.py PROGRAM. Starts a session bus,
 openbox, speech-dispatcher (its sound going nowhere) and Orca with a debug
 file, then the program with its accessibility on. Real keys (XTest) pause a
-solve run, step it, resume it, stop it, ask for a hint twice and take the
+solve run, advance it by N, resume it, stop it, ask for a hint twice and take the
 hinted move back; after each key the lines Orca spoke (`SPEECH OUTPUT` in its
 debug file) must hold the program's announcement exactly once.
 """
@@ -29,7 +29,7 @@ SETTLE = 1.0  # seconds after it for a repeat that should not come
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
 ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A до C"
-# A stepped move: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ..." or "12<Tab>A до C. диск 1: ...").
+# A move made by N: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ..." or "12<Tab>A до C. диск 1: ...").
 STEPPED = re.compile(r"^\d+\s+[A-D] до [A-D](\. .+)?$")
 BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
 
@@ -170,7 +170,7 @@ def main():
     failures = []
     try:
         s.start_all()
-        # Ten disks: a run of 1023 moves, long enough to pause, step and resume.
+        # Ten disks: a run of 1023 moves, long enough to pause, advance and resume.
         for _ in range(5):
             s.key("Tab")
         s.hear(lambda u: "5" in u, "the disk field")
@@ -198,7 +198,7 @@ def main():
         # A few seconds of moves, as a listener lets a run go before pausing it.
         s.hear(lambda u: False, "", timeout=4)
         check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
-        check([("n",)], "N, the stepped move", lambda u: STEPPED.match(u) is not None)
+        check([("n",)], "N, the move N made", lambda u: STEPPED.match(u) is not None)
         check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
         s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
         s.hear(lambda u: u == "return", "the echo of Enter")

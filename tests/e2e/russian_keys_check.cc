@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
   russianKey(0x041D, 29, 0x6ee, Qt::ControlModifier);  // Ctrl with the key of Y (Н)
   expect(window.state().game.MoveCount == 1, "Ctrl+Н makes it again");
 
-  // A run paused by З, stepped by Т, resumed by З.
+  // A run paused by З, advanced by Т, resumed by З.
   window.setPumpInterval(std::chrono::microseconds(0));
   bool pressed = false;
-  std::int64_t pausedAt = -1, stepped = -1;
+  std::int64_t pausedAt = -1, advanced = -1;
   window.setPumpHook([&] {
     if (pressed || window.state().game.MoveCount < 5) return;
     pressed = true;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] {
       keyOfN();
       QTimer::singleShot(50, [&] {
-        stepped = window.state().game.MoveCount;
+        advanced = window.state().game.MoveCount;
         expect(window.windowTitle() == QStringLiteral("Ханойская башня — пауза"), "the title while paused");
         keyOfP();
       });
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   QTest::qWait(0);
   QCoreApplication::processEvents();
   expect(pressed, "the run reached the key");
-  expect(stepped == pausedAt + 1, "Т makes one move");
+  expect(advanced == pausedAt + 1, "Т makes one move");
   expect(window.state().game.MoveCount == 31 && !window.state().run.paused(), "resumed to the end");
   if (failures) return 1;
   std::puts("russian keys work");

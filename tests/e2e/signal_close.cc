@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The program, started as main starts it, in a real X server, receives a
 // termination signal in a given situation. It must close as by the user: a
-// run stops and its finish step runs, an open message box is dismissed, a
+// run stops and its finish runs, an open message box is dismissed, a
 // save under way completes, and the program ends with status 0. The same
 // signal twice ends it at once, killed by that signal.
 //
@@ -133,12 +133,12 @@ void startRun(QWidget& window, std::function<void()> afterRun = {}) {
   });
 }
 
-// Calls `step` every 20 ms (in the event loop or a run's message passes)
+// Calls `tick` every 20 ms (in the event loop or a run's message passes)
 // until it returns true.
-void every20ms(QWidget& window, std::function<bool()> step) {
+void every20ms(QWidget& window, std::function<bool()> tick) {
   auto* timer = new QTimer(&window);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-    if (step()) timer->stop();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, tick] {
+    if (tick()) timer->stop();
   });
   timer->start(20);
 }
@@ -155,11 +155,11 @@ const QByteArray kOldContent = QByteArrayLiteral("old list\r\n");
 // The file a complete save of the 18-disk list gives in a UTF-8 locale.
 QByteArray newContent() {
   QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF");
-  long long step = 0;
+  long long number = 0;
   std::function<void(int, char, char, char)> move = [&](int n, char from, char to, char via) {
     if (n == 0) return;
     move(n - 1, from, via, to);
-    out += QByteArray::number(++step) + '\t' + from + " до " + to + "\r\n";
+    out += QByteArray::number(++number) + '\t' + from + " до " + to + "\r\n";
     move(n - 1, via, to, from);
   };
   move(kSaveDisks, 'A', 'C', 'B');

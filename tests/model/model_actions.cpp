@@ -40,8 +40,8 @@ const char* kindName(Action::Kind k) {
       return "hint";
     case Action::Kind::Pause:
       return "pause";
-    case Action::Kind::Step:
-      return "step";
+    case Action::Kind::Advance:
+      return "advance";
     case Action::Kind::Calls:
       return "calls";
     case Action::Kind::CallEnd:

@@ -16,8 +16,8 @@ struct Action {
     PressPeg,     // the board's key for peg `value` (any number: the keys 1-4, or none)
     SolveOrStop,  // the solve button
     PegCount,     // a peg-count radio button: four pegs if value != 0 (nothing when already chosen)
-    SpinDisks,    // an arrow step of the disk count to `value`
-    SpinDelay,    // an arrow step of the delay factor to `value`
+    SpinDisks,    // an arrow click of the disk count to `value`
+    SpinDelay,    // an arrow click of the delay factor to `value`
     TypeDisks,    // `value` typed into the disk field (read at the next reset)
     TypeDelay,    // `value` typed into the delay field (read at the next start)
     Animate,      // the animation box ticked (value != 0) or not
@@ -28,7 +28,7 @@ struct Action {
     Redo,         // Ctrl+Y: the move taken back last made again
     Hint,         // H: the hint
     Pause,        // P: a run paused or resumed
-    Step,         // N: one more move of a paused run
+    Advance,      // N: one more move of a paused run
     Calls,        // R: the calls window opened or closed
     CallEnd,      // Shift+N: a paused run on to the end of the innermost call
     ChooseCall,   // line `value` of the calls window chosen (0: the outermost)
@@ -71,7 +71,7 @@ inline Action takeBack() { return make(Action::Kind::TakeBack); }
 inline Action redo() { return make(Action::Kind::Redo); }
 inline Action hint() { return make(Action::Kind::Hint); }
 inline Action pause() { return make(Action::Kind::Pause); }
-inline Action step() { return make(Action::Kind::Step); }
+inline Action advance() { return make(Action::Kind::Advance); }
 inline Action calls() { return make(Action::Kind::Calls); }
 inline Action callEnd() { return make(Action::Kind::CallEnd); }
 inline Action chooseCall(int line) { return make(Action::Kind::ChooseCall, line); }

@@ -179,13 +179,13 @@ class Checker {
         break;
       case Action::Kind::SpinDisks:
         setDisks(a.value);
-        m.stepSpin();
-        ctl.stepSpin();
+        m.spinArrow();
+        ctl.spinArrow();
         break;
       case Action::Kind::SpinDelay:
         setDelay(a.value);
-        m.stepSpin();
-        ctl.stepSpin();
+        m.spinArrow();
+        ctl.spinArrow();
         break;
       case Action::Kind::TypeDisks:
         setDisks(a.value);
@@ -233,17 +233,17 @@ class Checker {
         m.togglePause();
         ctl.togglePause();
         break;
-      case Action::Kind::Step:
-        m.step();
-        ctl.step();
+      case Action::Kind::Advance:
+        m.advance();
+        ctl.advance();
         break;
       case Action::Kind::Calls:
         g.callsOpen = !g.callsOpen;
         ctl.toggleCallsWindow();
         break;
       case Action::Kind::CallEnd:
-        m.stepToCallEnd();
-        ctl.stepToCallEnd();
+        m.advanceToCallEnd();
+        ctl.advanceToCallEnd();
         break;
       case Action::Kind::ChooseCall: {
         // The window shows where the run stands before a line can be chosen;

@@ -3,7 +3,7 @@
 #pragma once
 // Which moves a hint may make, for the model check: the solve run's next
 // move on its way; off it, with three pegs the one shortest way's next move,
-// with four pegs any move one step nearer the goal (up to 10 disks) or, with
+// with four pegs any move one move nearer the goal (up to 10 disks) or, with
 // more disks, any move to a position the hints have not yet passed through.
 #include <array>
 #include <set>

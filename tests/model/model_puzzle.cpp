@@ -93,10 +93,10 @@ void PuzzleModel::carryOut(Held action) {
       return choosePegCount(true);
     case Held::Pause:
       return togglePause();
-    case Held::Step:
-      return step();
+    case Held::Advance:
+      return advance();
     case Held::CallEnd:
-      return stepToCallEnd();
+      return advanceToCallEnd();
   }
 }
 
@@ -115,8 +115,8 @@ void PuzzleModel::togglePause() {
   showLabels();
 }
 
-void PuzzleModel::step() {
-  if (holdForStart(Held::Step)) return;
+void PuzzleModel::advance() {
+  if (holdForStart(Held::Advance)) return;
   if (phase_ != Phase::Running || !paused_) return;
   releaseTo(std::max(releasedTo_, moveCount_) + 1);
 }
@@ -126,7 +126,7 @@ void PuzzleModel::releaseTo(std::int64_t end) {
   stepLabelsAt_ = std::min(stepLabelsAt_, releasedTo_);
 }
 
-void PuzzleModel::stepToCallEnd() {
+void PuzzleModel::advanceToCallEnd() {
   if (holdForStart(Held::CallEnd)) return;
   if (phase_ != Phase::Running || !paused_) return;
   const std::int64_t from = std::max(releasedTo_, moveCount_);
@@ -342,7 +342,7 @@ std::string PuzzleModel::advance(std::int64_t to) {
     if (run_.list) list_.push_back(madeEntry(i, m.from, m.to));
     moveCount_ = i;
     if (hears_ || run_.animate) shown_.push_back({m.from, m.to, disk});
-    // A move a step released pauses within the paused time, which is not the run's.
+    // A move N released is delayed within the paused time, which is not the run's.
     const bool direct = !run_.animate;
     if (direct && run_.delay > 0 && !paused_) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
     if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0 || i == stepLabelsAt_) {
@@ -368,7 +368,7 @@ std::string PuzzleModel::beginDeferredRun() {
   return {};
 }
 
-// The run's last step, whether its moves completed or it was stopped: the
+// The run's finish, whether its moves completed or it was stopped: the
 // labels for the steps now counted (0 after a reset while it unwound).
 void PuzzleModel::finish() {
   showLabels();

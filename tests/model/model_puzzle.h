@@ -42,7 +42,7 @@ class PuzzleModel {
 
   // The user's actions, as the program should answer them.
   void reset();
-  void stepSpin() { reset(); }
+  void spinArrow() { reset(); }
   void pressAt(long long x);
   void pressPeg(int peg);
   void solveOrStop();
@@ -56,14 +56,14 @@ class PuzzleModel {
   // made with one of them.
   std::vector<PegMove> hintChoices() const;
   void hint(const PegMove& m);
-  // Pause and step of a run making moves: paused, it makes only the moves a
-  // step releases, each shown with its labels and without counting its time.
+  // P and N on a run making moves: paused, it makes only the moves N
+  // releases, each shown with its labels and without counting its time.
   void togglePause();
-  void step();
+  void advance();
   // Shift+N: a paused run plays on to the last move of the innermost call
   // under way with more than one move left (worked out from the model's own
   // recursion), and waits again.
-  void stepToCallEnd();
+  void advanceToCallEnd();
   // A line of the calls window chosen: a paused run plays on to `end`, which
   // must be the last move of a call under way at its next move. Returns what
   // cannot be so, or "".
@@ -130,7 +130,7 @@ class PuzzleModel {
 
   // The actions that reach a stopped run while a start waits for it to
   // return, kept for the new run's first message pass.
-  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Step, CallEnd };
+  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Advance, CallEnd };
 
   int pegsInPlay() const { return four_ ? 4 : 3; }
   bool inPlay(int peg) const { return peg >= 1 && peg <= pegsInPlay(); }

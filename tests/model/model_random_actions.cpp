@@ -44,9 +44,9 @@ int RandomActions::boardX(const Scene& scene) {
   return peg * q + (chance(0.5) ? zone : -zone) + between(-1, 1);
 }
 
-// An arrow step that changes a spin button (a step at the end of its range
+// An arrow click that changes a spin button (a click at the end of its range
 // raises nothing, so none is made).
-Action RandomActions::spinStep(const Scene& scene) {
+Action RandomActions::spinClick(const Scene& scene) {
   const bool disks = chance(0.75);
   const int value = disks ? scene.settings.disks : scene.settings.delay;
   const int lo = disks ? 3 : 0;
@@ -75,7 +75,7 @@ Action RandomActions::stopAction(const Scene& scene) {
   const int r = pick(100);
   if (r < 35) return act::solveOrStop();
   if (r < 55) return act::reset();
-  if (r < 70) return spinStep(scene);
+  if (r < 70) return spinClick(scene);
   if (r < 88) return act::pegCount(!scene.fourChosen);
   return act::close();
 }
@@ -90,7 +90,7 @@ Action RandomActions::duringRun(const Scene& scene) {
     const Action keys[] = {act::takeBack(),
                            act::redo(),
                            act::hint(),
-                           act::step(),
+                           act::advance(),
                            act::calls(),
                            act::callEnd(),
                            act::chooseCall(between(0, 8))};
@@ -104,7 +104,7 @@ Action RandomActions::duringRun(const Scene& scene) {
 // What a paused run hears next: mostly steps and the resume.
 Action RandomActions::whileWaiting(const Scene& scene) {
   const int r = pick(100);
-  if (r < 40) return act::step();
+  if (r < 40) return act::advance();
   if (r < 50) return act::callEnd();
   if (r < 57) return act::chooseCall(between(0, 8));
   if (r < 70) return act::pause();
@@ -141,7 +141,7 @@ bool RandomActions::next(const Scene& scene, Action& a) {
   } else if (r < 550) {
     a = act::pegCount(!scene.fourChosen);
   } else if (r < 640) {
-    a = spinStep(scene);
+    a = spinClick(scene);
   } else if (r < 790) {
     a = setting(scene);
   } else if (r < 840 && scene.settings.animate) {

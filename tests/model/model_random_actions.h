@@ -26,7 +26,7 @@ class RandomActions : public ActionSource {
   int diskCount();
   int delay();
   int boardX(const Scene& scene);
-  Action spinStep(const Scene& scene);
+  Action spinClick(const Scene& scene);
   Action setting(const Scene& scene);
   Action stopAction(const Scene& scene);
   Action duringRun(const Scene& scene);

@@ -387,9 +387,9 @@ std::vector<FramePos> pathOf(const PuzzleState& after, int from, int to, int q, 
   const int top = after.game.DiskCount * dh + 2 * dh + 2;
   std::vector<FramePos> path;
   for (int h = fc * dh; h < top; h += riseStride) path.push_back({from * q, h});
-  const int step = to > from ? 1 : -1;
-  for (int x = from * q;; x += step * stride) {
-    if ((step > 0 && x >= to * q) || (step < 0 && x <= to * q)) {
+  const int dir = to > from ? 1 : -1;
+  for (int x = from * q;; x += dir * stride) {
+    if ((dir > 0 && x >= to * q) || (dir < 0 && x <= to * q)) {
       path.push_back({to * q, top});
       break;
     }

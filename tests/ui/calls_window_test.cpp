@@ -64,7 +64,7 @@ TEST_F(CallsWindowKeys, ROpensItBesideTheWindowWithoutTakingTheFocus) {
   ASSERT_EQ(lines()->count(), 5);
   EXPECT_EQ(lines()->currentRow(), 4);  // the innermost call
   EXPECT_EQ(lines()->item(0)->text(),
-            QStringLiteral("5 дисков: A → C через B · шаг 1: верхние 4 диска на B · 0 из 31"));
+            QStringLiteral("5 дисков: A → C через B · этап 1: верхние 4 диска на B · 0 из 31"));
   press(&w(), Qt::Key_R);
   EXPECT_FALSE(calls()->isVisible());
 }

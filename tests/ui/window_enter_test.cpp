@@ -80,7 +80,7 @@ TEST_F(EnterOnButtons, EnterOnTheSolveButtonStartsARunAndAgainStopsIt) {
     EXPECT_EQ(captionDuringRun, QStringLiteral("Стоп"));
     EXPECT_EQ(solve->text(), QStringLiteral("Решение"));
     EXPECT_NE(steps(), QStringLiteral("1048575"));
-    EXPECT_FALSE(named<QLabel>("L4")->text().isEmpty());  // the finish step wrote the time
+    EXPECT_FALSE(named<QLabel>("L4")->text().isEmpty());  // the finish wrote the time
     QTest::mouseClick(named("Button1"), Qt::LeftButton);
   }
 }

@@ -107,12 +107,12 @@ TEST_F(Handlers, TypedTextIsReadOnlyWhenValid) {
 }
 
 TEST_F(Handlers, StepAfterAValidTypedValueStartsFromIt) {
-  // Remembered 5, typed 36 (not yet read): a step up from 36 stays at 36, which
+  // Remembered 5, typed 36 (not yet read): an arrow click up from 36 stays at 36, which
   // still differs from the remembered 5, so it raises the event.
   diskCountEdit()->setText(QStringLiteral("36"));
   QTest::mouseClick(diskCountSpin()->upArrow(), Qt::LeftButton);
   EXPECT_EQ(s().game.DiskCount, 36);
-  // An invalid text: the step starts from the remembered position.
+  // An invalid text: the click starts from the remembered position.
   diskCountEdit()->setText(QStringLiteral("x"));
   QTest::mouseClick(diskCountSpin()->downArrow(), Qt::LeftButton);
   EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("35"));

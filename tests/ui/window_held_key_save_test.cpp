@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-// A key held down in the longest move list: every step selects an entry and
+// A key held down in the longest move list: every repeat selects an entry and
 // so saves the list, but the steps after the first find the file as that save
 // left it and write nothing, so the window keeps up with the key.
 #include <QCheckBox>
@@ -94,7 +94,7 @@ TEST_F(HeldKey, ThreeHundredDownStepsInTheLongestListWriteNothingMoreAndTheFileH
 
   for (int i = 0; i < kDownSteps; ++i) QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(list->currentRow(), kDownSteps);
-  // No step wrote: the same file, untouched, and (where the kernel counts)
+  // No repeat wrote: the same file, untouched, and (where the kernel counts)
   // not even one list's worth of bytes written by the whole process.
   EXPECT_EQ(writtenState(filePath()), first);
   const auto bytesAfter = bytesWrittenByProcess();

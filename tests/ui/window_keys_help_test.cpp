@@ -158,7 +158,7 @@ TEST(KeyTable, EveryPressIsTheKeyOfItsLine) {
     }
   }
   EXPECT_EQ(lined,
-            (std::set<WindowKey>{WindowKey::Pause, WindowKey::Step, WindowKey::StepToCallEnd, WindowKey::TakeBack,
+            (std::set<WindowKey>{WindowKey::Pause, WindowKey::Advance, WindowKey::AdvanceToCallEnd, WindowKey::TakeBack,
                                  WindowKey::Redo, WindowKey::Hint, WindowKey::Help, WindowKey::Calls}));
   EXPECT_EQ(pegRows, 1);
 }

@@ -55,7 +55,7 @@ class PauseKeys : public WindowTest {
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps not taken";
   }
   // Schedules the next of the steps as an event of its own. While a paused
-  // run has a released move to make, the step waits for the run to wait.
+  // run has a released move to make, N waits for the run to wait.
   void next() {
     if (steps_.empty()) return;
     QTimer::singleShot(0, &w(), [this] {
@@ -213,7 +213,7 @@ TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
   ASSERT_GE(m, 3);
   ASSERT_EQ(heard.size(), 3);
   EXPECT_EQ(heard[0], QStringLiteral("Пауза"));
-  // The stepped move as its list entry, then the call now under way.
+  // The move N made as its list entry, then the call now under way.
   EXPECT_EQ(heard[1], entries()[static_cast<int>(m)] + QStringLiteral(". ") + innermostCall(4, m + 1));
   EXPECT_EQ(heard[2], QStringLiteral("Продолжение"));
   // Each said as a notification in a status bar that shows anew: what Orca
@@ -271,9 +271,9 @@ TEST_F(PauseKeys, ShiftNPlaysOnToTheEndOfTheInnermostCall) {
   EXPECT_EQ(heard[0], entries()[static_cast<int>(stops[0] - 1)] + QStringLiteral(". ") + innermostCall(5, stops[0]));
   EXPECT_FALSE(s().run.onStack());
   EXPECT_EQ(moves(), 31);
-  const QStringList stepped = entries();
+  const QStringList advanced = entries();
   clickSolve();
-  EXPECT_EQ(entries(), stepped);
+  EXPECT_EQ(entries(), advanced);
 }
 
 // In the calls window, a line reached with Up and chosen with Enter, or
@@ -483,19 +483,19 @@ TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
       {Qt::Key_P, Qt::NoModifier, 33, true, WindowKey::Pause},
       {Qt::Key_P, Qt::ShiftModifier, 33, true, WindowKey::Pause},
       {Qt::Key_Pause, Qt::NoModifier, 127, true, WindowKey::Pause},
-      {Qt::Key_N, Qt::NoModifier, 0, false, WindowKey::Step},
-      {Qt::Key_N, Qt::ShiftModifier, 0, false, WindowKey::StepToCallEnd},
-      {Qt::Key_N, Qt::ShiftModifier | Qt::KeypadModifier, 57, true, WindowKey::StepToCallEnd},
-      {0x0422, Qt::ShiftModifier, 57, true, WindowKey::StepToCallEnd},  // Т with Shift on the N key
+      {Qt::Key_N, Qt::NoModifier, 0, false, WindowKey::Advance},
+      {Qt::Key_N, Qt::ShiftModifier, 0, false, WindowKey::AdvanceToCallEnd},
+      {Qt::Key_N, Qt::ShiftModifier | Qt::KeypadModifier, 57, true, WindowKey::AdvanceToCallEnd},
+      {0x0422, Qt::ShiftModifier, 57, true, WindowKey::AdvanceToCallEnd},  // Т with Shift on the N key
       {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 57, true, WindowKey::None},
       {Qt::Key_H, Qt::NoModifier, 0, false, WindowKey::Hint},
       {Qt::Key_F1, Qt::NoModifier, 67, true, WindowKey::Help},
       {Qt::Key_Z, Qt::ControlModifier, 52, true, WindowKey::TakeBack},
       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 52, true, WindowKey::Redo},
       {Qt::Key_Y, Qt::ControlModifier, 29, true, WindowKey::Redo},
-      {0x0417, Qt::NoModifier, 33, true, WindowKey::Pause},  // З on the P key
-      {0x0422, Qt::NoModifier, 57, true, WindowKey::Step},   // Т on the N key
-      {0x0420, Qt::NoModifier, 43, true, WindowKey::Hint},   // Р on the H key
+      {0x0417, Qt::NoModifier, 33, true, WindowKey::Pause},    // З on the P key
+      {0x0422, Qt::NoModifier, 57, true, WindowKey::Advance},  // Т on the N key
+      {0x0420, Qt::NoModifier, 43, true, WindowKey::Hint},     // Р on the H key
       {Qt::Key_R, Qt::NoModifier, 27, true, WindowKey::Calls},
       {0x041A, Qt::NoModifier, 27, true, WindowKey::Calls},                          // К on the R key
       {0x042F, Qt::ControlModifier, 52, true, WindowKey::TakeBack},                  // Я on the Z key

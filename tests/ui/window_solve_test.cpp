@@ -56,7 +56,7 @@ TEST_F(Solve, ThreeDisksListedThenFinished) {
   EXPECT_TRUE(s().SolverIdle());
   EXPECT_EQ(s().game.count(3), 3);
   EXPECT_EQ(moveListBox()->rowCount(), 7);
-  // The finish step's repaint shows the tower on C: disk 1 (half 75) at C.
+  // The finish's repaint shows the tower on C: disk 1 (half 75) at C.
   EXPECT_EQ(screenPixel(609 - 60, 555), DiskColor(1, s().metrics.ColorStep));
   EXPECT_EQ(screenPixel(203 - 60, 555), 0xFFFFFFu);
 }
@@ -220,7 +220,7 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   ASSERT_GE(atClose, 20);
   EXPECT_FALSE(closedEarly);                                  // the window stayed up while the run unwound
   EXPECT_EQ(s().game.MoveCount, atClose);                     // no further move
-  EXPECT_EQ(stepsLabel()->text(), QString::number(atClose));  // the finish step ran
+  EXPECT_EQ(stepsLabel()->text(), QString::number(atClose));  // the finish ran
   EXPECT_FALSE(w().isVisible());                              // and then the window closed
   EXPECT_FALSE(w().bitmapsAlive());
 }
@@ -255,7 +255,7 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   });
   solve();
   EXPECT_EQ(stage, 2);
-  EXPECT_EQ(stepsBeforeRestart, QStringLiteral("5"));  // the stopped run's finish step
+  EXPECT_EQ(stepsBeforeRestart, QStringLiteral("5"));  // the stopped run's finish
   EXPECT_EQ(s().game.MoveCount, 63);
   EXPECT_EQ(s().game.count(3), 6);
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
@@ -327,7 +327,7 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   w().setPumpHook([&] { seen << stepsLabel()->text(); });
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
-  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish step
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish
 }
 
 TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
