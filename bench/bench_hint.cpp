@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Cost of the hint: one hint from random positions (what a press of H
 // computes before its move), and the one-time count of the four-peg
-// distances that the first hint of a disk count up to 10 waits for.
+// way lengths that the first hint of a disk count up to 10 waits for.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include "core/four_peg_way.h"
 #include "core/game.h"
 #include "core/hint.h"
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void BM_Hint(benchmark::State& state) {
   const int pegs = static_cast<int>(state.range(0));
   const int n = static_cast<int>(state.range(1));
   const std::vector<Game> games = randomGames(n, pegs);
-  const RunPath* path = solutionPath(n, pegs == 4);
+  const RunWay* path = solutionWay(n, pegs == 4);
   benchmark::DoNotOptimize(hintMove(games[0], pegs, path));  // tables and path made before timing
   std::size_t i = 0;
   for (auto _ : state) {
@@ -54,16 +54,16 @@ BENCHMARK(BM_Hint)
     ->Args({4, 20})
     ->Args({4, 36});
 
-void BM_CountFourPegDistances(benchmark::State& state) {
+void BM_CountFourPegWayLengths(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(countFourPegDistances(n));
+  for (auto _ : state) benchmark::DoNotOptimize(countFourPegWayLengths(n));
   state.counters["positions"] = static_cast<double>(std::size_t{1} << (2 * n));
 }
-BENCHMARK(BM_CountFourPegDistances)->ArgName("disks")->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountFourPegWayLengths)->ArgName("disks")->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_SolutionPath(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(RunPath(n, 4, solutionMoves(n, true)));
+  for (auto _ : state) benchmark::DoNotOptimize(RunWay(n, 4, solutionMoves(n, true)));
 }
 BENCHMARK(BM_SolutionPath)->ArgName("disks")->Arg(36)->Unit(benchmark::kMillisecond);
 

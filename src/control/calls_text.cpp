@@ -7,7 +7,7 @@
 #include "core/peg_layout.h"
 #include "core/three_peg_way.h"
 #include "solver/call_stack.h"
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 
 namespace hanoi {
 
@@ -138,7 +138,7 @@ CallsText callsTextOf(const Game& g, bool fourPegs) {
   const auto places = diskPlacesOf(g, pegs);
   if (!places) return text;
   if (!fourPegs)
-    text.next = "Кратчайший путь к цели: " + movesText(static_cast<std::uint64_t>(threePegDistance(*places, pegs)));
+    text.next = "Кратчайший путь к цели: " + movesText(static_cast<std::uint64_t>(threePegWayLength(*places, pegs)));
   else if (places->disks <= kExactFourPegDisks)
     text.next = "Кратчайший путь к цели: " + movesText(static_cast<std::uint64_t>(fourPegWayLength(*places, pegs)));
   return text;

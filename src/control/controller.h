@@ -15,7 +15,7 @@
 #include "core/reset.h"
 #include "core/take_back.h"
 #include "solver/call_stack.h"
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 #include "solver/solve_context.h"
 #include "solver/solve_run.h"
 
@@ -247,7 +247,7 @@ void Controller<Host>::solveOrStop() {
 template <class Host>
 void Controller<Host>::hint() {
   if (s_.run.onStack()) return;
-  const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionPath(s_.game.DiskCount, s_.metrics.FourPegs));
+  const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionWay(s_.game.DiskCount, s_.metrics.FourPegs));
   if (m) pressTowards(s_, host_, *m);
 }
 

@@ -17,14 +17,14 @@ constexpr std::int64_t kNoWay = std::numeric_limits<std::int64_t>::max() / 4;
 
 }  // namespace
 
-std::vector<std::uint16_t> countFourPegDistances(int n) {
+std::vector<std::uint16_t> countFourPegWayLengths(int n) {
   if (n < 1 || n > kExactFourPegDisks) return {};
   const std::uint32_t positions = std::uint32_t{1} << (2 * n);
-  std::vector<std::uint16_t> dist(positions, kUnseen);
+  std::vector<std::uint16_t> lengths(positions, kUnseen);
   std::vector<std::uint32_t> queue;
   queue.reserve(positions);
   const std::uint32_t goal = positions - 1;  // every disk on peg 4
-  dist[goal] = 0;
+  lengths[goal] = 0;
   queue.push_back(goal);
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::uint32_t at = queue[head];
@@ -37,13 +37,13 @@ std::vector<std::uint16_t> countFourPegDistances(int n) {
         if (b == a || top[b] > top[a]) continue;  // a disk only ever lies on wider ones
         const int shift = 2 * top[a];
         const std::uint32_t next = (at & ~(3U << shift)) | (static_cast<std::uint32_t>(b) << shift);
-        if (dist[next] != kUnseen) continue;
-        dist[next] = static_cast<std::uint16_t>(dist[at] + 1);
+        if (lengths[next] != kUnseen) continue;
+        lengths[next] = static_cast<std::uint16_t>(lengths[at] + 1);
         queue.push_back(next);
       }
     }
   }
-  return dist;
+  return lengths;
 }
 
 namespace {
@@ -54,7 +54,7 @@ std::int64_t towerMoves(int n) {
     std::array<std::int64_t, kMaxDisks + 1> t{};
     for (int m = 1; m <= kMaxDisks; ++m) {
       if (m <= kExactFourPegDisks) {
-        t[static_cast<std::size_t>(m)] = fourPegDistances(m)[0];  // the tower on peg 1
+        t[static_cast<std::size_t>(m)] = fourPegWayLengths(m)[0];  // the tower on peg 1
         continue;
       }
       // As the plans below move a tower: park k, carry m - k over three pegs, bring k back.
@@ -119,7 +119,7 @@ class Planner {
     if (m <= 0) {
       p.length = 0;
     } else if (m <= kExactFourPegDisks) {
-      p.length = fourPegDistances(m)[tableIndex(lo, t)];
+      p.length = fourPegWayLengths(m)[tableIndex(lo, t)];
     } else if (pegOf(lo) == t) {
       p.length = length(lo + 1, t);
     } else {
@@ -148,7 +148,7 @@ class Planner {
 
   // A move that brings disks lo..n one move nearer to t.
   PegMove exactMove(int lo, int t) const {
-    const auto& dist = fourPegDistances(n_ - lo + 1);
+    const auto& lengths = fourPegWayLengths(n_ - lo + 1);
     const std::uint32_t at = tableIndex(lo, t);
     std::array<int, 5> top{};  // the narrowest of disks lo..n on each peg, 0: none
     for (int disk = lo; disk <= n_; ++disk) top[static_cast<std::size_t>(pegOf(disk))] = disk;
@@ -159,7 +159,7 @@ class Planner {
         if (b == a || top[static_cast<std::size_t>(b)] > disk) continue;
         const int shift = 2 * (disk - lo);
         const std::uint32_t next = (at & ~(3U << shift)) | (static_cast<std::uint32_t>(tablePeg(b, t) - 1) << shift);
-        if (dist[next] + 1 == dist[at]) return {a, b};
+        if (lengths[next] + 1 == lengths[at]) return {a, b};
       }
     }
     return {};
@@ -191,12 +191,12 @@ class Planner {
 
 }  // namespace
 
-const std::vector<std::uint16_t>& fourPegDistances(int n) {
+const std::vector<std::uint16_t>& fourPegWayLengths(int n) {
   static std::array<std::unique_ptr<const std::vector<std::uint16_t>>, kExactFourPegDisks + 1> tables;
   if (n < 1) n = 1;
   if (n > kExactFourPegDisks) n = kExactFourPegDisks;
   auto& table = tables[static_cast<std::size_t>(n)];
-  if (!table) table = std::make_unique<const std::vector<std::uint16_t>>(countFourPegDistances(n));
+  if (!table) table = std::make_unique<const std::vector<std::uint16_t>>(countFourPegWayLengths(n));
   return *table;
 }
 

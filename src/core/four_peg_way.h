@@ -11,7 +11,7 @@
 namespace hanoi {
 
 // Up to this many disks the four-peg way is a shortest one, read from the
-// distances of every position to the goal (4^n of them, counted once).
+// lengths of the shortest ways from every position to the goal (4^n of them, counted once).
 inline constexpr int kExactFourPegDisks = 10;
 
 // The first move of a way from a position on pegs 1..4 to the whole tower on
@@ -29,9 +29,9 @@ std::int64_t fourPegWayLength(const DiskPlaces& d, int goal);
 // The least number of moves from each position of n disks (1..kExactFourPegDisks)
 // to the tower on peg 4. Position index: the sum over the disks, widest
 // first, of (peg - 1) * 4^i, i = 0, 1, ... Counted at the first call for n.
-const std::vector<std::uint16_t>& fourPegDistances(int n);
+const std::vector<std::uint16_t>& fourPegWayLengths(int n);
 
 // The same, counted anew by a breadth-first search from the goal.
-std::vector<std::uint16_t> countFourPegDistances(int n);
+std::vector<std::uint16_t> countFourPegWayLengths(int n);
 
 }  // namespace hanoi

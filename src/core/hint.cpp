@@ -8,12 +8,12 @@
 
 namespace hanoi {
 
-std::optional<PegMove> hintMove(const Game& g, int pegs, const RunPath* runPath) {
+std::optional<PegMove> hintMove(const Game& g, int pegs, const RunWay* runWay) {
   if (pegs != 3 && pegs != 4) return std::nullopt;
   const auto places = diskPlacesOf(g, pegs);
   if (!places || places->allOn(pegs)) return std::nullopt;
-  if (runPath != nullptr) {
-    if (const auto next = runPath->next(*places)) return next;
+  if (runWay != nullptr) {
+    if (const auto next = runWay->next(*places)) return next;
   }
   return pegs == 3 ? threePegWay(*places, pegs) : fourPegWay(*places, pegs);
 }

@@ -18,7 +18,7 @@ std::optional<PegMove> threePegWay(const DiskPlaces& d, int goal) {
   return first;
 }
 
-std::int64_t threePegDistance(const DiskPlaces& d, int goal) {
+std::int64_t threePegWayLength(const DiskPlaces& d, int goal) {
   std::int64_t moves = 0;
   // Each move that must be made, after the narrower disks' way to the third
   // peg; then they follow as a tower.

@@ -35,6 +35,6 @@ bool walkThreePegs(int lo, int hi, int target, int pegSum, int outside, PegOf pe
 std::optional<PegMove> threePegWay(const DiskPlaces& d, int goal);
 
 // The number of moves of that way.
-std::int64_t threePegDistance(const DiskPlaces& d, int goal);
+std::int64_t threePegWayLength(const DiskPlaces& d, int goal);
 
 }  // namespace hanoi

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "solver/move_generators.h"
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 #include "support/frame_stewart.h"
 
 namespace hanoi {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 #include "support/recording_host.h"
 
 namespace hanoi::test {

@@ -12,15 +12,15 @@
 
 #include "core/disk_places.h"
 #include "core/four_peg_way.h"
-#include "support/position_distances.h"
 #include "support/puzzle_test.h"
+#include "support/way_lengths.h"
 
 namespace hanoi {
 namespace {
 
 using Texts = std::vector<std::string>;
-using test::Distances;
 using test::Places;
+using test::WayLengths;
 
 Places placesOf(const PuzzleState& s) {
   Places out(static_cast<std::size_t>(s.game.DiskCount), 0);
@@ -254,7 +254,7 @@ class FromAnyPosition : public ::testing::TestWithParam<Board> {};
 TEST_P(FromAnyPosition, EveryHintedMoveIsOnAShortestWay) {
   const auto [four, n] = GetParam();
   const int pegs = four ? 4 : 3;
-  const Distances distance(pegs, n);
+  const WayLengths wayLength(pegs, n);
   std::mt19937 rng(static_cast<unsigned>(1000 * pegs + n));
   std::uniform_int_distribution<int> anyPeg(1, pegs);
 
@@ -265,7 +265,7 @@ TEST_P(FromAnyPosition, EveryHintedMoveIsOnAShortestWay) {
     lay(p.s, start);
     p.s.selection.PegSelected = false;
     if (trial % 2 == 1) p.ctl.pressPeg(anyPeg(rng));  // a choice of H's own or another
-    const int d = distance(start);
+    const int d = wayLength(start);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(d) + " moves from the goal");
     if (d == 0) {
       const auto steps = p.s.game.MoveCount;
@@ -277,7 +277,7 @@ TEST_P(FromAnyPosition, EveryHintedMoveIsOnAShortestWay) {
     hintMove(p);
     ASSERT_EQ(p.s.game.MoveCount, steps + 1);
     EXPECT_EQ(p.listTexts().back().substr(0, std::to_string(steps + 1).size() + 1), std::to_string(steps + 1) + "\t");
-    EXPECT_EQ(distance(placesOf(p.s)), d - 1);
+    EXPECT_EQ(wayLength(placesOf(p.s)), d - 1);
 
     if (trial % 8 == 0) {  // and on to the goal
       const auto before = p.s.game.MoveCount;

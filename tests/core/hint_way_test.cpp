@@ -14,10 +14,10 @@
 #include "core/disk_places.h"
 #include "core/four_peg_way.h"
 #include "core/hint.h"
-#include "core/run_path.h"
+#include "core/run_way.h"
 #include "core/three_peg_way.h"
 #include "support/frame_stewart.h"
-#include "support/position_distances.h"
+#include "support/way_lengths.h"
 
 namespace hanoi {
 namespace {
@@ -55,13 +55,13 @@ Places tower(int n, int peg) { return Places(static_cast<std::size_t>(n), peg); 
 
 // --- Three pegs ------------------------------------------------------------------
 
-TEST(ThreePegWay, DistanceIsTheLeastNumberOfMoves) {
+TEST(ThreePegWay, WayLengthIsTheLeastNumberOfMoves) {
   for (int n = 1; n <= 8; ++n) {
-    const test::Distances distance(3, n);
+    const test::WayLengths wayLength(3, n);
     std::mt19937 rng(static_cast<unsigned>(n));
     for (int trial = 0; trial < 200; ++trial) {
       const Places p = randomPlaces(rng, n, 3);
-      ASSERT_EQ(threePegDistance(placesFrom(p), 3), distance(p)) << n << " disks, trial " << trial;
+      ASSERT_EQ(threePegWayLength(placesFrom(p), 3), wayLength(p)) << n << " disks, trial " << trial;
     }
   }
 }
@@ -71,12 +71,12 @@ TEST(ThreePegWay, EveryMoveIsAllowedAndOneNearer) {
   for (const int n : {3, 9, 16}) {
     for (int trial = 0; trial < 5; ++trial) {
       Places p = randomPlaces(rng, n, 3);
-      const std::int64_t length = threePegDistance(placesFrom(p), 3);
+      const std::int64_t length = threePegWayLength(placesFrom(p), 3);
       std::int64_t moves = 0;
       while (const auto m = threePegWay(placesFrom(p), 3)) {
         ASSERT_TRUE(makeMove(p, *m)) << "move " << moves;
         ++moves;
-        ASSERT_EQ(threePegDistance(placesFrom(p), 3), length - moves);
+        ASSERT_EQ(threePegWayLength(placesFrom(p), 3), length - moves);
       }
       EXPECT_EQ(p, tower(n, 3));
       EXPECT_EQ(moves, length);
@@ -105,22 +105,22 @@ TEST(ThreePegWay, FromATowerIsTheClassicRecursion) {
 
 // --- Four pegs ----------------------------------------------------------------------
 
-TEST(FourPegDistances, AgreeWithABreadthFirstSearch) {
+TEST(FourPegWayLengths, AgreeWithABreadthFirstSearch) {
   for (int n = 1; n <= 6; ++n) {
-    const test::Distances distance(4, n);
-    const auto& table = fourPegDistances(n);
+    const test::WayLengths wayLength(4, n);
+    const auto& table = fourPegWayLengths(n);
     ASSERT_EQ(table.size(), std::size_t{1} << (2 * n));
     for (std::uint32_t index = 0; index < table.size(); ++index) {
       Places p(static_cast<std::size_t>(n));
       for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = static_cast<int>((index >> (2 * i)) & 3U) + 1;
-      ASSERT_EQ(table[index], distance(p)) << n << " disks, position " << index;
+      ASSERT_EQ(table[index], wayLength(p)) << n << " disks, position " << index;
     }
   }
 }
 
-TEST(FourPegDistances, OfATowerAreTheFrameStewartNumbers) {
+TEST(FourPegWayLengths, OfATowerAreTheFrameStewartNumbers) {
   for (int n = 1; n <= kExactFourPegDisks; ++n)
-    EXPECT_EQ(fourPegDistances(n)[0], test::frameStewart()[static_cast<std::size_t>(n)]) << n << " disks";
+    EXPECT_EQ(fourPegWayLengths(n)[0], test::frameStewart()[static_cast<std::size_t>(n)]) << n << " disks";
 }
 
 // The way of a whole tower is as long as the least number of moves.
@@ -136,15 +136,15 @@ TEST(FourPegWay, OfATowerIsAsLongAsTheFrameStewartNumber) {
 TEST(FourPegWay, UpToTenDisksIsAShortestWay) {
   std::mt19937 rng(11);
   for (const int n : {4, 7, 10}) {
-    const test::Distances distance(4, n);
+    const test::WayLengths wayLength(4, n);
     for (int trial = 0; trial < 20; ++trial) {
       Places p = randomPlaces(rng, n, 4);
-      const int length = distance(p);
+      const int length = wayLength(p);
       EXPECT_EQ(fourPegWayLength(placesFrom(p), 4), length);
       int moves = 0;
       while (const auto m = fourPegWay(placesFrom(p), 4)) {
         ASSERT_TRUE(makeMove(p, *m));
-        ASSERT_EQ(distance(p), length - ++moves);
+        ASSERT_EQ(wayLength(p), length - ++moves);
       }
       EXPECT_EQ(p, tower(n, 4));
     }
@@ -219,22 +219,22 @@ TEST(HintMove, NoneForATableThatIsNoLegalPosition) {
   }
 }
 
-// On the path its next move is the hint, whatever the shortest way says;
+// On the run's way its next move is the hint, whatever the shortest way says;
 // off it the shortest way is.
 TEST(HintMove, FollowsThePathWhileTheBoardStandsOnIt) {
   // A roundabout way from the tower on A: B, then C, then D.
   const std::vector<PegMove> moves{{1, 2}, {2, 3}, {3, 4}};
-  const RunPath path(1, 4, moves);
-  EXPECT_EQ(path.size(), 3u);
-  EXPECT_EQ(hintMove(gameOf({1}, 4), 4, &path), (PegMove{1, 2}));
-  EXPECT_EQ(hintMove(gameOf({2}, 4), 4, &path), (PegMove{2, 3}));
-  EXPECT_EQ(hintMove(gameOf({3}, 4), 4, &path), (PegMove{3, 4}));
+  const RunWay way(1, 4, moves);
+  EXPECT_EQ(way.size(), 3u);
+  EXPECT_EQ(hintMove(gameOf({1}, 4), 4, &way), (PegMove{1, 2}));
+  EXPECT_EQ(hintMove(gameOf({2}, 4), 4, &way), (PegMove{2, 3}));
+  EXPECT_EQ(hintMove(gameOf({3}, 4), 4, &way), (PegMove{3, 4}));
   EXPECT_EQ(hintMove(gameOf({1}, 4), 4, nullptr), (PegMove{1, 4}));
 
-  const RunPath other(2, 4, {{1, 2}, {1, 3}});
+  const RunWay other(2, 4, {{1, 2}, {1, 3}});
   EXPECT_EQ(hintMove(gameOf({1, 1}, 4), 4, &other), (PegMove{1, 2}));
   EXPECT_EQ(hintMove(gameOf({1, 2}, 4), 4, &other), (PegMove{1, 3}));
-  // Off the path: the shortest way.
+  // Off the way: the shortest way.
   EXPECT_EQ(hintMove(gameOf({1, 3}, 4), 4, &other), (PegMove{1, 4}));
   EXPECT_EQ(hintMove(gameOf({2, 1}, 4), 4, &other), (PegMove{2, 4}));
 }

@@ -44,7 +44,7 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv = ["orca", "--replace", "--debug-file", log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+runpy.run_way("/usr/bin/orca", run_name="__main__")
 """
 
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 #include "support/recording_host.h"
 
 namespace hanoi::test::model {

@@ -91,18 +91,18 @@ std::size_t indexOf(const Position& p) {
 
 }  // namespace
 
-const std::vector<unsigned char>& fourPegDistances(int disks) {
+const std::vector<unsigned char>& fourPegWayLengths(int disks) {
   static std::array<std::unique_ptr<std::vector<unsigned char>>, kExactFourPegDisks + 1> cache;
   auto& slot = cache[static_cast<std::size_t>(disks)];
   if (!slot) {
     constexpr unsigned char kUnseen = 255;
     const std::size_t states = std::size_t{1} << (2 * disks);
     slot = std::make_unique<std::vector<unsigned char>>(states, kUnseen);
-    auto& dist = *slot;
+    auto& lengths = *slot;
     // Two bits a disk, disk 1 lowest: the tower on D has every bit set.
     std::vector<std::uint32_t> queue{static_cast<std::uint32_t>(states - 1)};
     queue.reserve(states);
-    dist[states - 1] = 0;
+    lengths[states - 1] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const std::uint32_t at = queue[head];
       std::array<int, 4> tops{};  // the narrowest disk on each peg, 0 when empty
@@ -114,8 +114,8 @@ const std::vector<unsigned char>& fourPegDistances(int disks) {
           if (to == from || (tops[to] != 0 && tops[to] > disk)) continue;
           const unsigned shift = 2 * static_cast<unsigned>(disk - 1);
           const std::uint32_t next = (at & ~(3u << shift)) | (to << shift);
-          if (dist[next] == kUnseen) {
-            dist[next] = static_cast<unsigned char>(dist[at] + 1);
+          if (lengths[next] == kUnseen) {
+            lengths[next] = static_cast<unsigned char>(lengths[at] + 1);
             queue.push_back(next);
           }
         }
@@ -134,10 +134,10 @@ std::vector<PegMove> hintChoices(const std::array<std::vector<int>, 4>& pegs, in
   if (const auto on = path.find(p); on != path.end()) return {on->second};
   std::vector<PegMove> out;
   if (disks <= kExactFourPegDisks) {
-    const auto& dist = fourPegDistances(disks);
-    const unsigned here = dist[indexOf(p)];
+    const auto& lengths = fourPegWayLengths(disks);
+    const unsigned here = lengths[indexOf(p)];
     for (const PegMove& m : legalMoves(p, 4))
-      if (dist[indexOf(after(p, m, 4))] + 1u == here) out.push_back(m);
+      if (lengths[indexOf(after(p, m, 4))] + 1u == here) out.push_back(m);
     return out;
   }
   for (const PegMove& m : legalMoves(p, 4))

@@ -27,6 +27,6 @@ std::vector<PegMove> hintChoices(const std::array<std::vector<int>, 4>& pegs, in
 
 // Four pegs, up to 10 disks: the least number of moves from each position to
 // the tower on D, by breadth-first search. Index: sum of (peg - 1) * 4^(d - 1).
-const std::vector<unsigned char>& fourPegDistances(int disks);
+const std::vector<unsigned char>& fourPegWayLengths(int disks);
 
 }  // namespace hanoi::test::model

@@ -132,13 +132,13 @@ TEST(ModelSolutions, FourPegPlanFollowsTheWrittenListsAndIsMinimal) {
   }
 }
 
-// Breadth-first distances of four pegs: from the tower on A, the
+// Breadth-first way lengths of four pegs: from the tower on A, the
 // Frame-Stewart number; the tower on D is the goal itself.
-TEST(ModelHint, FourPegDistancesFromTheTowerAreTheMinimum) {
+TEST(ModelHint, FourPegWayLengthsFromTheTowerAreTheMinimum) {
   for (int n = 1; n <= 8; ++n) {
-    const auto& dist = fourPegDistances(n);
-    EXPECT_EQ(dist.front(), frameStewart()[static_cast<std::size_t>(n)]) << n;  // all disks on A
-    EXPECT_EQ(dist.back(), 0) << n;                                             // all on D
+    const auto& lengths = fourPegWayLengths(n);
+    EXPECT_EQ(lengths.front(), frameStewart()[static_cast<std::size_t>(n)]) << n;  // all disks on A
+    EXPECT_EQ(lengths.back(), 0) << n;                                             // all on D
   }
 }
 

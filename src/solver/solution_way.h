@@ -7,7 +7,7 @@
 
 #include "core/game.h"
 #include "core/peg_move.h"
-#include "core/run_path.h"
+#include "core/run_way.h"
 
 namespace hanoi {
 
@@ -18,7 +18,7 @@ std::vector<PegMove> solutionMoves(int n, bool fourPegs);
 // The way of the four-peg run of n disks (at most 1793 moves), for the hint
 // to follow; made at the first call for n and kept. Null with three pegs: the
 // shortest way there is unique, and the run's is it.
-const RunPath* solutionPath(int n, bool fourPegs);
+const RunWay* solutionWay(int n, bool fourPegs);
 
 // How far the solve run's solution from the reset board has got when the
 // board stands as in `g` (the game's disk count, pegs in play only): the

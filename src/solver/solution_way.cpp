@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-#include "solver/solution_path.h"
+#include "solver/solution_way.h"
 
 #include <array>
 #include <memory>
@@ -49,12 +49,12 @@ std::vector<PegMove> solutionMoves(int n, bool fourPegs) {
   return std::move(recorder.moves);
 }
 
-const RunPath* solutionPath(int n, bool fourPegs) {
+const RunWay* solutionWay(int n, bool fourPegs) {
   if (!fourPegs || n < 1 || n > kMaxDisks) return nullptr;
-  static std::array<std::unique_ptr<const RunPath>, kMaxDisks + 1> paths;
-  auto& path = paths[static_cast<std::size_t>(n)];
-  if (!path) path = std::make_unique<const RunPath>(n, 4, solutionMoves(n, true));
-  return path.get();
+  static std::array<std::unique_ptr<const RunWay>, kMaxDisks + 1> ways;
+  auto& way = ways[static_cast<std::size_t>(n)];
+  if (!way) way = std::make_unique<const RunWay>(n, 4, solutionMoves(n, true));
+  return way.get();
 }
 
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-#include "core/run_path.h"
+#include "core/run_way.h"
 
 namespace hanoi {
 
-RunPath::RunPath(int disks, int pegs, const std::vector<PegMove>& moves) {
+RunWay::RunWay(int disks, int pegs, const std::vector<PegMove>& moves) {
   if (disks < 1 || disks > kMaxDisks) return;
   DiskPlaces d;
   d.disks = disks;
@@ -17,13 +17,13 @@ RunPath::RunPath(int disks, int pegs, const std::vector<PegMove>& moves) {
     for (int k = disks; k >= 1 && disk == 0; --k)
       if (d.peg[static_cast<std::size_t>(k)] == m.from) disk = k;
     if (disk == 0) return;
-    // A position met again keeps its first move, so the path never turns back.
+    // A position met again keeps its first move, so the way never turns back.
     next_.emplace(keyOf(d), m);
     d.peg[static_cast<std::size_t>(disk)] = static_cast<std::uint8_t>(m.to);
   }
 }
 
-std::optional<PegMove> RunPath::next(const DiskPlaces& d) const {
+std::optional<PegMove> RunWay::next(const DiskPlaces& d) const {
   const auto it = next_.find(keyOf(d));
   if (it == next_.end()) return std::nullopt;
   return it->second;

@@ -14,11 +14,11 @@ namespace hanoi {
 // The positions a sequence of moves passes through from the tower on peg 1,
 // each with the move that follows it there: the way a solve run goes, for
 // the hint to follow while the board stands on it.
-class RunPath {
+class RunWay {
  public:
-  RunPath(int disks, int pegs, const std::vector<PegMove>& moves);
+  RunWay(int disks, int pegs, const std::vector<PegMove>& moves);
 
-  // The move that follows this position on the path; none off the path or at its end.
+  // The move that follows this position on the way; none off the way or at its end.
   std::optional<PegMove> next(const DiskPlaces& d) const;
   std::size_t size() const { return next_.size(); }
 

@@ -14,24 +14,24 @@ using Places = std::vector<int>;
 // The least number of moves from every position of n disks on `pegs` pegs to
 // the tower on the last peg, by a breadth-first search of the test's own. A
 // position is a number in base `pegs` whose lowest digit is the narrowest disk's peg - 1.
-class Distances {
+class WayLengths {
  public:
-  Distances(int pegs, int n) : pegs_(pegs), n_(n) {
+  WayLengths(int pegs, int n) : pegs_(pegs), n_(n) {
     std::size_t count = 1;
     for (int i = 0; i < n; ++i) count *= static_cast<std::size_t>(pegs);
-    dist_.assign(count, -1);
+    lengths_.assign(count, -1);
     std::vector<std::size_t> queue{count - 1};
-    dist_[count - 1] = 0;
+    lengths_[count - 1] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const std::size_t at = queue[head];
       for (const std::size_t next : neighbours(at)) {
-        if (dist_[next] >= 0) continue;
-        dist_[next] = dist_[at] + 1;
+        if (lengths_[next] >= 0) continue;
+        lengths_[next] = lengths_[at] + 1;
         queue.push_back(next);
       }
     }
   }
-  int operator()(const Places& places) const { return dist_[code(places)]; }
+  int operator()(const Places& places) const { return lengths_[code(places)]; }
 
  private:
   std::size_t code(const Places& places) const {
@@ -67,7 +67,7 @@ class Distances {
 
   int pegs_;
   int n_;
-  std::vector<int> dist_;
+  std::vector<int> lengths_;
 };
 
 }  // namespace hanoi::test
