@@ -175,22 +175,16 @@ class Controller {
   }
 
  private:
-  // What a run takes from the settings when it starts.
-  struct StartSettings {
-    bool animate = false;
-    int delay = 0;
-    int disks = 0;
-    bool showList = false;
-  };
-  StartSettings readStartSettings() {
-    StartSettings st;
-    st.animate = host_.animateSetting();
-    st.delay = host_.delaySetting();
-    st.disks = host_.diskCountSetting();  // read once: the run really resets
-    st.showList = host_.showListSetting();
-    return st;
+  // What a run takes from the settings, read when it is asked for.
+  SolveContext readRunSettings() {
+    SolveContext ctx;
+    ctx.Animate = host_.animateSetting();
+    ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
+    ctx.RunDiskCount = host_.diskCountSetting();  // read once: the run really resets
+    ctx.ShowList = host_.showListSetting();
+    return ctx;
   }
-  void solve(const StartSettings& st);
+  void solve(SolveContext ctx);
 
   // A start waiting for the unwinding run would have begun at once and seen
   // the actions that came after it at its first message pass: they are kept
@@ -203,7 +197,7 @@ class Controller {
 
   PuzzleState& s_;
   Host& host_;
-  StartSettings deferredStart_;
+  SolveContext deferredStart_;
   std::vector<std::function<void()>> heldForStart_;
   SolveContext* runContext_ = nullptr;  // the settings and timers of the run on the stack
   bool callsWindowOpen_ = false;
@@ -222,12 +216,12 @@ void Controller<Host>::solveOrStop() {
     case RunState::Phase::Stopping:
       if (holdForDeferredStart([this] { solveOrStop(); })) return;
       s_.run.requestRestart();
-      deferredStart_ = readStartSettings();
+      deferredStart_ = readRunSettings();
       return;
     case RunState::Phase::Idle:
       break;
   }
-  StartSettings settings = readStartSettings();
+  SolveContext settings = readRunSettings();
   for (;;) {
     solve(settings);
     if (s_.run.takeCloseRequest()) {
@@ -252,13 +246,9 @@ void Controller<Host>::hint() {
 }
 
 template <class Host>
-void Controller<Host>::solve(const StartSettings& st) {
-  SolveContext ctx;
-  ctx.Animate = st.animate;
-  ctx.DelayFactor = std::clamp(st.delay, kMinDelay, kMaxDelay);
+void Controller<Host>::solve(SolveContext ctx) {
   // In full: no run is on the stack.
-  resetPuzzle(s_, host_, s_.metrics.FourPegs, [&st] { return st.disks; });
-  ctx.ShowList = st.showList;
+  resetPuzzle(s_, host_, s_.metrics.FourPegs, [&ctx] { return ctx.RunDiskCount; });
   runContext_ = &ctx;
   playSolution(s_, host_, ctx);
   runContext_ = nullptr;

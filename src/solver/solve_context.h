@@ -5,13 +5,16 @@
 
 namespace hanoi {
 
-// The settings and timers of one solve run, fixed when it starts.
+// One solve run's settings and timers. The settings are read from the
+// window's controls when the run is asked for and fixed once it has begun;
+// the timers are its start (StartTick) and its last label update (NowTick).
 struct SolveContext {
   bool Animate = false;
   int DelayFactor = 0;
-  // Off by the three-peg run's 18-disk rule.
+  // Switched off as the run begins by the three-peg run's 18-disk rule.
   bool ShowList = false;
 
+  // The disk field's count as read; the reset board's count once begun.
   int RunDiskCount = 0;
   // Milliseconds of a 64-bit tick counter: a run of 2^36 - 1 moves can outlast
   // what a 32-bit tick difference measures.

@@ -42,7 +42,7 @@ void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
 // The solution from a freshly reset board, whose tower the run moves: the
 // run begins (the solve button becomes "Стоп"), the moves are made, and the
 // finish shows the statistics, whether the moves completed or the run
-// was stopped. ctx holds the settings fixed at the start.
+// was stopped. ctx holds the settings read for it.
 template <class Host>
 void playSolution(PuzzleState& s, Host& host, SolveContext& ctx) {
   ctx.RunDiskCount = s.game.DiskCount;

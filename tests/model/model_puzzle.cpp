@@ -67,7 +67,7 @@ void PuzzleModel::resetBoard(int disks) {
 
 // What a run takes from the settings, read when its start is clicked: the
 // disk field once.
-Settings PuzzleModel::readStartSettings() {
+Settings PuzzleModel::readRunSettings() {
   ++diskCountReads_;
   return *settings_;
 }
@@ -275,10 +275,10 @@ void PuzzleModel::solveOrStop() {
     case Phase::Stopping:
       if (holdForStart(Held::SolveOrStop)) return;
       restartAsked_ = true;  // begun once the stopped run has returned
-      deferred_ = readStartSettings();
+      deferred_ = readRunSettings();
       return;
     case Phase::Idle:
-      startRun(readStartSettings());
+      startRun(readRunSettings());
       return;
   }
 }

@@ -141,7 +141,7 @@ class PuzzleModel {
   }
   void fullReset();
   void resetBoard(int disks);
-  Settings readStartSettings();
+  Settings readRunSettings();
   bool holdForStart(Held action);
   void carryOut(Held action);
   void stopRun();
