@@ -42,7 +42,7 @@ class TerminationSignals : public QObject {
   // The watch on the pipe goes with the window.
   void closes(QWidget* window);
 
-  // Whether the signal is caught (false when it was ignored at the start).
+  // For tests: whether the signal is caught (false when it was ignored at the start).
   bool catches(int signal) const;
 
  private:

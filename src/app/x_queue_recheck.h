@@ -36,7 +36,7 @@ class XQueueRecheck : public QObject {
   explicit XQueueRecheck(QAbstractEventDispatcher* dispatcher);
   ~XQueueRecheck() override;
 
-  // How many times the loop was sent round once more.
+  // For tests: how many times the loop was sent round once more.
   long rechecks() const { return rechecks_; }
 
  private:

@@ -137,7 +137,7 @@ class Controller {
   }
   // The calls window was closed by its own close box or Escape.
   void callsWindowClosed() { callsWindowOpen_ = false; }
-  bool callsWindowOpen() const { return callsWindowOpen_; }
+  bool callsWindowOpen() const { return callsWindowOpen_; }  // for tests
   // Hands the open calls window where the solution stands: during a run at
   // the run's move count, otherwise at the board's position. The window asks
   // for it whenever it shows what an action or a run's moves left behind

@@ -46,7 +46,7 @@ class RunPacer {
   bool paused() const { return holdAt_ != kNever; }
   // The run must wait now: it is paused and has made every move released to it.
   bool mustWait(std::int64_t moveCount) const { return moveCount >= holdAt_; }
-  // The move count at which a paused run waits (kNever when not paused).
+  // For tests: the move count at which a paused run waits (kNever when not paused).
   std::int64_t holdAt() const { return holdAt_; }
   // Pauses after the move under way; now: the run's tick clock.
   void pause(std::int64_t moveCount, std::uint64_t now) {

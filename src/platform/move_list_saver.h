@@ -50,12 +50,14 @@ class MoveListSaver {
   // The same with the character set given instead of taken from the locale.
   std::string save(const std::string& codeset);
 
-  // Files written and their bytes, and bytes read back to compare, since the saver was made.
+  // For tests: files written and their bytes, and bytes read back to
+  // compare, since the saver was made.
   std::uint64_t writes() const { return writes_; }
   std::uint64_t bytesWritten() const { return bytesWritten_; }
   std::uint64_t bytesRead() const { return bytesRead_; }
 
-  // The clock the file's times are judged by (the system's; tests move it on).
+  // For tests: the clock the file's times are judged by (the system's unless
+  // a test moves it on).
   void setClock(Clock clock) { clock_ = std::move(clock); }
 
  private:

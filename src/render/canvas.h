@@ -51,7 +51,7 @@ class Canvas {
   void textOut(int x, int y, const QString& text);
   // Copy a bitmap with its top-left corner at (x, y).
   void draw(int x, int y, const QImage& src);
-  // Copy the part `area` of src to the same place here.
+  // For tests: copy the part `area` of src to the same place here.
   void copyRect(const QImage& src, const QRect& area);
   // Copy a bitmap stretched into the rectangle (x1, y1)-(x2, y2), exclusive ends.
   void stretchDraw(int x1, int y1, int x2, int y2, const QImage& src);
@@ -63,7 +63,7 @@ class Canvas {
 
   // Rounded rectangles and text are rasterised by QPainter once per shape and
   // replayed from a cache; the result is the same pixel for pixel. Turning the
-  // cache off draws every time through QPainter (for checking exactly that).
+  // cache off draws every time through QPainter (for tests, to check exactly that).
   void setCacheEnabled(bool on) { cacheOn_ = on; }
 
   QImage* image() { return image_; }

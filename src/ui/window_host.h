@@ -47,14 +47,14 @@ class WindowHost final : public ControlHost {
   // True when the description changed.
   bool showState();
 
-  // How often a fast run really processes messages: a pass happens when this
-  // much time has passed since the last one (the clock is read every
-  // kPumpClockEvery moves). Zero processes them at every call. A person cannot
-  // tell a few milliseconds apart, and a pass that finds nothing still costs
-  // more than a whole move.
+  // For tests and benchmarks (through MainWindow): how often a fast run really
+  // processes messages. A pass happens when this much time has passed since
+  // the last one (the clock is read every kPumpClockEvery moves); zero
+  // processes them at every call. A person cannot tell a few milliseconds
+  // apart, and a pass that finds nothing still costs more than a whole move.
   void setPumpInterval(std::chrono::microseconds interval);
-  // Called at the start of every pass that processes messages (tests use it
-  // to act at a chosen move).
+  // For tests: called at the start of every pass that processes messages, to
+  // act at a chosen move.
   void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
   // Where the window's spoken announcements go (the list text of a move N made).
   void setAnnounce(std::function<void(const QString&)> announce) { announce_ = std::move(announce); }
