@@ -40,18 +40,6 @@ const MoveCounts& moveCounts() {
   return counts;
 }
 
-CallFrame frame(Procedure p, int disks, int from, int to, int via, int spare, int widest) {
-  CallFrame f;
-  f.procedure = p;
-  f.disks = disks;
-  f.from = from;
-  f.to = to;
-  f.via = via;
-  f.spare = spare;
-  f.widest = widest;
-  return f;
-}
-
 }  // namespace
 
 std::uint64_t solutionLength(int pegs, int disks) {
@@ -73,13 +61,13 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
   // The outermost call, as the run makes it.
   CallFrame f;
   if (pegs == 3)
-    f = frame(Procedure::MoveTower3, disks, 1, 3, 2, 0, 1);
+    f = callFrame(Procedure::MoveTower3, disks, 1, 3, 2, 0, 1);
   else if (disks > kSmallFourPegTop)
-    f = frame(Procedure::FourPegRun, disks, 1, 4, 2, 3, 1);
+    f = callFrame(Procedure::FourPegRun, disks, 1, 4, 2, 3, 1);
   else if (disks >= kSmallFourPegBase)
-    f = frame(Procedure::MoveTowerSmall4, disks, 1, 4, 2, 3, 1);
+    f = callFrame(Procedure::MoveTowerSmall4, disks, 1, 4, 2, 3, 1);
   else
-    f = frame(Procedure::MoveTower3, disks, 1, 4, 2, 0, 1);
+    f = callFrame(Procedure::MoveTower3, disks, 1, 4, 2, 0, 1);
 
   // j: the move's number inside the call f; first: the call's first move in the solution.
   std::uint64_t j = move;
@@ -94,13 +82,13 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         const std::uint64_t half = tower3Moves(f.disks - 1);
         if (j <= half) {
           f.stage = 1;
-          child = frame(Procedure::MoveTower3, f.disks - 1, f.from, f.via, f.to, 0, f.widest + 1);
+          child = callFrame(Procedure::MoveTower3, f.disks - 1, f.from, f.via, f.to, 0, f.widest + 1);
         } else if (j == half + 1) {
           f.stage = 2;  // the call's own move: the innermost call
         } else {
           f.stage = 3;
           before = half + 1;
-          child = frame(Procedure::MoveTower3, f.disks - 1, f.via, f.to, f.from, 0, f.widest + 1);
+          child = callFrame(Procedure::MoveTower3, f.disks - 1, f.via, f.to, f.from, 0, f.widest + 1);
         }
         break;
       }
@@ -110,8 +98,8 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         if (f.procedure == Procedure::MoveTower4 && f.disks <= kSmallFourPegTop) {
           f.stage = 0;
           child = f.disks < kSmallFourPegBase
-                      ? frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest)
-                      : frame(Procedure::MoveTowerSmall4, f.disks, f.from, f.to, f.via, f.spare, f.widest);
+                      ? callFrame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest)
+                      : callFrame(Procedure::MoveTowerSmall4, f.disks, f.from, f.to, f.via, f.spare, f.widest);
           break;
         }
         const int k = SplitCount(f.disks);
@@ -125,17 +113,17 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         const bool run = f.procedure == Procedure::FourPegRun;
         if (j <= parked) {
           f.stage = 1;
-          child = run ? frame(Procedure::MoveTower4, k, f.from, f.via, f.spare, f.to, f.widest + rest)
-                      : frame(Procedure::MoveTower4, k, f.from, f.via, f.to, f.spare, f.widest + rest);
+          child = run ? callFrame(Procedure::MoveTower4, k, f.from, f.via, f.spare, f.to, f.widest + rest)
+                      : callFrame(Procedure::MoveTower4, k, f.from, f.via, f.to, f.spare, f.widest + rest);
         } else if (j <= parked + middle) {
           f.stage = 2;
           before = parked;
-          child = frame(Procedure::MoveTower3, rest, f.from, f.to, f.spare, 0, f.widest);
+          child = callFrame(Procedure::MoveTower3, rest, f.from, f.to, f.spare, 0, f.widest);
         } else {
           f.stage = 3;
           before = parked + middle;
-          child = run ? frame(Procedure::MoveTower4, k, f.via, f.to, f.from, f.spare, f.widest + rest)
-                      : frame(Procedure::MoveTower4, k, f.via, f.to, f.spare, f.from, f.widest + rest);
+          child = run ? callFrame(Procedure::MoveTower4, k, f.via, f.to, f.from, f.spare, f.widest + rest)
+                      : callFrame(Procedure::MoveTower4, k, f.via, f.to, f.spare, f.from, f.widest + rest);
         }
         break;
       }
@@ -143,7 +131,7 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         f.total = c.small4[n];
         if (f.disks < kSmallFourPegBase) {
           f.stage = 0;
-          child = frame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest);
+          child = callFrame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest);
           break;
         }
         const bool small = f.disks > 4;
@@ -151,8 +139,8 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
         const std::uint64_t side = small ? c.small4[n - 2] : tower3Moves(f.disks - 2);
         if (j <= side) {
           f.stage = 1;
-          child = small ? frame(upper, f.disks - 2, f.from, f.via, f.to, f.spare, f.widest + 2)
-                        : frame(upper, f.disks - 2, f.from, f.via, f.spare, 0, f.widest + 2);
+          child = small ? callFrame(upper, f.disks - 2, f.from, f.via, f.to, f.spare, f.widest + 2)
+                        : callFrame(upper, f.disks - 2, f.from, f.via, f.spare, 0, f.widest + 2);
         } else if (j <= side + 3) {
           f.stage = 2;
           before = j - 1;
@@ -160,19 +148,19 @@ CallStack callsAt(int pegs, int disks, std::uint64_t move) {
           // the wider to its place, the narrower onto it.
           switch (j - side) {
             case 1:
-              child = frame(Procedure::MoveTower3, 1, f.from, f.spare, f.to, 0, f.widest + 1);
+              child = callFrame(Procedure::MoveTower3, 1, f.from, f.spare, f.to, 0, f.widest + 1);
               break;
             case 2:
-              child = frame(Procedure::MoveTower3, 1, f.from, f.to, f.spare, 0, f.widest);
+              child = callFrame(Procedure::MoveTower3, 1, f.from, f.to, f.spare, 0, f.widest);
               break;
             default:
-              child = frame(Procedure::MoveTower3, 1, f.spare, f.to, f.from, 0, f.widest + 1);
+              child = callFrame(Procedure::MoveTower3, 1, f.spare, f.to, f.from, 0, f.widest + 1);
           }
         } else {
           f.stage = 3;
           before = side + 3;
-          child = small ? frame(upper, f.disks - 2, f.via, f.to, f.from, f.spare, f.widest + 2)
-                        : frame(upper, f.disks - 2, f.via, f.to, f.spare, 0, f.widest + 2);
+          child = small ? callFrame(upper, f.disks - 2, f.via, f.to, f.from, f.spare, f.widest + 2)
+                        : callFrame(upper, f.disks - 2, f.via, f.to, f.spare, 0, f.widest + 2);
         }
         break;
       }

@@ -45,6 +45,20 @@ struct CallFrame {
   friend bool operator==(const CallFrame&, const CallFrame&) = default;
 };
 
+// A call as its caller begins it; where it stands is filled in later.
+inline CallFrame callFrame(Procedure p, int disks, int from, int to, int via, int spare, int widest, int split = 0) {
+  CallFrame f;
+  f.procedure = p;
+  f.disks = disks;
+  f.from = from;
+  f.to = to;
+  f.via = via;
+  f.spare = spare;
+  f.widest = widest;
+  f.split = split;
+  return f;
+}
+
 // The deepest a solution's calls go: one call a disk with three pegs.
 inline constexpr int kMaxCallDepth = kMaxDisks + 1;
 

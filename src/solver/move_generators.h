@@ -78,17 +78,7 @@ class MoveGenerators : public Sink {
     s.leave();
   };
   void follow(Procedure p, int disks, int from, int to, int via, int spare, int split = 0) {
-    if constexpr (kFollowsCalls) {
-      CallFrame f;
-      f.procedure = p;
-      f.disks = disks;
-      f.from = from;
-      f.to = to;
-      f.via = via;
-      f.spare = spare;
-      f.split = split;
-      Sink::enter(f);
-    }
+    if constexpr (kFollowsCalls) Sink::enter(callFrame(p, disks, from, to, via, spare, 0, split));
   }
   void followStage(int stage) {
     if constexpr (kFollowsCalls) Sink::stageTo(stage);
