@@ -13,6 +13,7 @@
 #include "core/stats_text.h"
 #include "solver/call_stack.h"
 #include "support/recording_host.h"
+#include "support/run_stops.h"
 
 namespace hanoi::test {
 namespace {
@@ -230,23 +231,21 @@ TEST(CallEnd, NothingWithoutAPausedRun) {
   EXPECT_EQ(p.s.game.MoveCount, 31);
 }
 
-enum class Stop { Pause, SolveButton, ResetButton, SpinClick, PegCount, CloseWindow };
-
 // Whatever ends a pause ends a run to a call's end too: after a stop the
 // run makes no move and waits no more; P lets it run on to its end.
 TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
   struct StopCase {
     const char* name;
-    Stop stop;
+    RunStop stop;
     bool animate;
   };
   const StopCase cases[] = {
-      {"P", Stop::Pause, false},
-      {"solve button", Stop::SolveButton, false},
-      {"reset button", Stop::ResetButton, true},
-      {"spin click", Stop::SpinClick, false},
-      {"peg count", Stop::PegCount, true},
-      {"close", Stop::CloseWindow, false},
+      {"P", RunStop::Pause, false},
+      {"solve button", RunStop::SolveButton, false},
+      {"reset button", RunStop::ResetButton, true},
+      {"spin click", RunStop::SpinClick, false},
+      {"peg count", RunStop::PegCount, true},
+      {"close", RunStop::CloseWindow, false},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,26 +263,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
     h.onEveryPump = [&] {
       if (stoppedAt >= 0 || p.s.game.MoveCount < 20) return;
       stoppedAt = p.s.game.MoveCount;
-      switch (c.stop) {
-        case Stop::Pause:
-          p.ctl.togglePause();  // ends the pause: the run goes on unpaused
-          break;
-        case Stop::SolveButton:
-          p.ctl.solveOrStop();
-          break;
-        case Stop::ResetButton:
-          p.ctl.reset();
-          break;
-        case Stop::SpinClick:
-          p.ctl.spinArrow();
-          break;
-        case Stop::PegCount:
-          p.ctl.choosePegCount(true);
-          break;
-        case Stop::CloseWindow:
-          EXPECT_FALSE(p.ctl.close());
-          break;
-      }
+      stopRun(c.stop, p);  // P ends the pause: the run goes on unpaused
       EXPECT_FALSE(p.s.run.paused());
     };
     p.solve();
@@ -294,10 +274,10 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
     EXPECT_FALSE(p.s.run.onStack());
     EXPECT_FALSE(p.s.run.paused());
     switch (c.stop) {
-      case Stop::Pause:
+      case RunStop::Pause:
         EXPECT_EQ(p.s.game.MoveCount, 63);
         break;
-      case Stop::PegCount:
+      case RunStop::PegCount:
         EXPECT_EQ(p.s.game.MoveCount, 0);
         EXPECT_TRUE(p.s.metrics.FourPegs);
         break;
@@ -305,7 +285,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
         EXPECT_EQ(p.s.game.MoveCount, stoppedAt);
         EXPECT_EQ(p.listTexts().size(), static_cast<std::size_t>(stoppedAt));
     }
-    EXPECT_EQ(h.windowCloses, c.stop == Stop::CloseWindow ? 1 : 0);
+    EXPECT_EQ(h.windowCloses, c.stop == RunStop::CloseWindow ? 1 : 0);
   }
 }
 

@@ -38,7 +38,7 @@ TEST(CallsText, NumbersAreGroupedByThousands) {
   EXPECT_EQ(groupedNumber(68719476735ULL), "68\u00A0719\u00A0476\u00A0735");
 }
 
-TEST(CallsText, ThreePegsNameEachCallItsStepAndCount) {
+TEST(CallsText, ThreePegsNameEachCallItsStageAndCount) {
   // Five disks after 4 moves: the second half of the three-disk call, whose
   // two disks go from B onto C, starting with the narrowest from B to A.
   const CallsText t = callsTextAt(3, 5, 4);
@@ -228,7 +228,7 @@ TEST(CallsText, AClosedWindowIsHandedNothing) {
 }
 
 // A paused run shows where it stands, and each N moves it on by one.
-TEST(CallsText, APausedRunShowsItsMoveAndEachStep) {
+TEST(CallsText, APausedRunShowsItsMoveAfterEachAdvance) {
   Puzzle p;
   p.setup(5, false);
   p.ctl.toggleCallsWindow();

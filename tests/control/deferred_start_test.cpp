@@ -185,7 +185,7 @@ TEST(DeferredStart, ACloseWinsOverTheStartAndWhatCameAfterIt) {
 // P and N after such a start are held as the other clicks are: at the new
 // run's first message pass (after its first move) P pauses it and each N
 // releases one more move, after which the run waits.
-TEST(DeferredStart, PauseAndStepAfterItReachTheNewRunAtItsFirstMessagePass) {
+TEST(DeferredStart, PauseAndAdvanceAfterItReachTheNewRunAtItsFirstMessagePass) {
   enum class Key { P, N };
   struct Case {
     const char* what;

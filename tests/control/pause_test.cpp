@@ -11,6 +11,7 @@
 
 #include "core/stats_text.h"
 #include "support/recording_host.h"
+#include "support/run_stops.h"
 
 namespace hanoi::test {
 namespace {
@@ -52,7 +53,7 @@ Result plainRun(const Mode& m) {
   return {p.listTexts(), p.s.game.PegTable, p.s.game.MoveCount};
 }
 
-TEST(PauseAndStep, AStepMakesExactlyOneMoveAndTheRunWaitsAgain) {
+TEST(PauseAndAdvance, AnAdvanceMakesExactlyOneMoveAndTheRunWaitsAgain) {
   for (const Mode& m : kModes) {
     SCOPED_TRACE(m.name);
     const Result plain = plainRun(m);
@@ -99,7 +100,7 @@ TEST(PauseAndStep, AStepMakesExactlyOneMoveAndTheRunWaitsAgain) {
 }
 
 // While it waits, the list shows exactly the moves made.
-TEST(PauseAndStep, TheListFollowsEachStep) {
+TEST(PauseAndAdvance, TheListFollowsEachAdvance) {
   Puzzle p;
   p.setup(4, false, /*list=*/true);
   auto& h = p.host;
@@ -123,7 +124,7 @@ TEST(PauseAndStep, TheListFollowsEachStep) {
 
 // Many pauses and steps at moves of every kind (the last move included)
 // change nothing of the result.
-TEST(PauseAndStep, PausesAndStepsAnywhereLeaveTheResultOfAPlainRun) {
+TEST(PauseAndAdvance, PausesAndAdvancesAnywhereLeaveTheResultOfAPlainRun) {
   for (const Mode& m : kModes) {
     SCOPED_TRACE(m.name);
     const Result plain = plainRun(m);
@@ -161,7 +162,7 @@ TEST(PauseAndStep, PausesAndStepsAnywhereLeaveTheResultOfAPlainRun) {
 }
 
 // A paused run at its very last pass: N has no move left, the run ends.
-TEST(PauseAndStep, AStepAfterTheLastMoveEndsTheRun) {
+TEST(PauseAndAdvance, AnAdvanceAfterTheLastMoveEndsTheRun) {
   Puzzle p;
   p.setup(3, false, /*list=*/true);
   auto& h = p.host;
@@ -176,18 +177,16 @@ TEST(PauseAndStep, AStepAfterTheLastMoveEndsTheRun) {
   EXPECT_EQ(h.percent, "100");
 }
 
-enum class Stop { SolveButton, ResetButton, SpinClick, PegCount, CloseWindow };
-
-TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
+TEST(PauseAndAdvance, EveryStopActionEndsAPausedRun) {
   struct Case {
     const char* name;
-    Stop stop;
+    RunStop stop;
     bool animate;
   };
   const Case cases[] = {
-      {"solve button", Stop::SolveButton, false}, {"reset button", Stop::ResetButton, false},
-      {"spin click", Stop::SpinClick, true},      {"peg count", Stop::PegCount, false},
-      {"close", Stop::CloseWindow, true},
+      {"solve button", RunStop::SolveButton, false}, {"reset button", RunStop::ResetButton, false},
+      {"spin click", RunStop::SpinClick, true},      {"peg count", RunStop::PegCount, false},
+      {"close", RunStop::CloseWindow, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,23 +198,7 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
     h.whileWaiting = {[&] { p.ctl.advance(); },
                       [&] {
                         stoppedAt = p.s.game.MoveCount;
-                        switch (c.stop) {
-                          case Stop::SolveButton:
-                            p.ctl.solveOrStop();
-                            break;
-                          case Stop::ResetButton:
-                            p.ctl.reset();
-                            break;
-                          case Stop::SpinClick:
-                            p.ctl.spinArrow();
-                            break;
-                          case Stop::PegCount:
-                            p.ctl.choosePegCount(true);
-                            break;
-                          case Stop::CloseWindow:
-                            EXPECT_FALSE(p.ctl.close());
-                            break;
-                        }
+                        stopRun(c.stop, p);
                         // The pause ends with the run.
                         EXPECT_FALSE(p.s.run.paused());
                       }};
@@ -226,7 +209,7 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
     EXPECT_FALSE(p.s.run.onStack());
     EXPECT_FALSE(p.s.run.paused());
     EXPECT_EQ(h.caption, "Решение");
-    if (c.stop == Stop::PegCount) {
+    if (c.stop == RunStop::PegCount) {
       // Stopped and reset in the four-peg layout.
       EXPECT_EQ(p.s.game.MoveCount, 0);
       EXPECT_TRUE(p.s.metrics.FourPegs);
@@ -237,13 +220,13 @@ TEST(PauseAndStep, EveryStopActionEndsAPausedRun) {
       EXPECT_EQ(p.listTexts().size(), static_cast<std::size_t>(stoppedAt));
       EXPECT_EQ(h.steps, stepsText(stoppedAt));
     }
-    EXPECT_EQ(h.windowCloses, c.stop == Stop::CloseWindow ? 1 : 0);
+    EXPECT_EQ(h.windowCloses, c.stop == RunStop::CloseWindow ? 1 : 0);
   }
 }
 
 // The time label counts the run's time without the time spent paused; the
 // label stays at the time of the pause, N's move included.
-TEST(PauseAndStep, PausedTimeIsNotTheRunsTime) {
+TEST(PauseAndAdvance, PausedTimeIsNotTheRunsTime) {
   const auto finalSeconds = [](bool withPause) {
     Puzzle p;
     p.setup(5, false, /*list=*/false, /*delay=*/2);
@@ -280,7 +263,7 @@ TEST(PauseAndStep, PausedTimeIsNotTheRunsTime) {
 }
 
 // Nothing to pause or advance without a run making moves.
-TEST(PauseAndStep, KeysDoNothingWithoutARunMakingMoves) {
+TEST(PauseAndAdvance, KeysDoNothingWithoutARunMakingMoves) {
   Puzzle p;
   p.setup(4, false, /*list=*/true);
   p.ctl.togglePause();
@@ -311,7 +294,7 @@ TEST(PauseAndStep, KeysDoNothingWithoutARunMakingMoves) {
 
 // Steps pressed while the released move is still under way add up: each
 // makes one move.
-TEST(PauseAndStep, StepsPressedTogetherEachMakeOneMove) {
+TEST(PauseAndAdvance, AdvancesPressedTogetherEachMakeOneMove) {
   Puzzle p;
   p.setup(5, false, /*list=*/false, /*delay=*/0, /*animate=*/false);
   auto& h = p.host;

@@ -30,7 +30,7 @@ std::vector<std::pair<int, int>> xh(const std::vector<FrameCall>& fs) {
   return out;
 }
 
-TEST(SolvePlayback, ThreePegRunTakesItsStepsInOrder) {
+TEST(SolvePlayback, ThreePegRunMakesItsMovesInOrder) {
   Puzzle p;
   p.setup(3, false, /*list=*/true);
   p.solve();

@@ -270,7 +270,7 @@ TEST(Reset, MinimumStepsLabelUsesHostSeparator) {
 }
 
 // An arrow click of either spin button resets as the reset button does.
-TEST(Reset, SpinStepResets) {
+TEST(Reset, SpinClickResets) {
   Puzzle p;
   p.setup(5, false);
   p.pressCentre(1);

@@ -11,39 +11,10 @@
 #include "core/min_moves.h"
 #include "core/stats_text.h"
 #include "support/recording_host.h"
+#include "support/run_stops.h"
 
 namespace hanoi::test {
 namespace {
-
-enum class Stop { SolveButton, ResetButton, PegCount, CloseWindow };
-
-const char* name(Stop s) {
-  switch (s) {
-    case Stop::SolveButton:
-      return "solve button";
-    case Stop::ResetButton:
-      return "reset button";
-    case Stop::PegCount:
-      return "peg count";
-    case Stop::CloseWindow:
-      return "close";
-  }
-  return "";
-}
-
-std::function<void()> actionFor(Stop s, Puzzle& p) {
-  switch (s) {
-    case Stop::SolveButton:
-      return [&p] { p.ctl.solveOrStop(); };
-    case Stop::ResetButton:
-      return [&p] { p.ctl.reset(); };
-    case Stop::PegCount:
-      return [&p] { p.ctl.choosePegCount(!p.s.metrics.FourPegs); };
-    case Stop::CloseWindow:
-      return [&p] { EXPECT_FALSE(p.ctl.close()); };
-  }
-  return {};
-}
 
 std::string madeLine(const PlayedMove& m) {
   return std::to_string(m.moveCount) + "\t" + pegLetter(m.from) + " до " + pegLetter(m.to);
@@ -51,24 +22,24 @@ std::string madeLine(const PlayedMove& m) {
 
 TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
   struct Case {
-    Stop stop;
+    RunStop stop;
     bool four;
     int n;
     std::size_t atMove;
     bool animate;
   };
   std::vector<Case> cases;
-  for (const Stop s : {Stop::SolveButton, Stop::ResetButton, Stop::PegCount, Stop::CloseWindow}) {
+  for (const RunStop s : {RunStop::SolveButton, RunStop::ResetButton, RunStop::PegCount, RunStop::CloseWindow}) {
     cases.push_back({s, false, 6, 10, false});
     cases.push_back({s, true, 8, 5, false});  // inside the first MoveTowerSmall4
     cases.push_back({s, false, 4, 3, true});  // inside an animated move
   }
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(name(c.stop)) + (c.four ? ", four pegs" : ", three pegs") +
+    SCOPED_TRACE(std::string(runStopName(c.stop)) + (c.four ? ", four pegs" : ", three pegs") +
                  (c.animate ? ", animated" : ""));
     Puzzle p;
     p.setup(c.n, c.four, /*list=*/true, 0, c.animate);
-    p.host.atMove(c.atMove, actionFor(c.stop, p));
+    p.host.atMove(c.atMove, [&p, s = c.stop] { stopRun(s, p); });
     p.solve();
 
     auto& h = p.host;
@@ -86,14 +57,14 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
     EXPECT_EQ(h.caption, "Решение");
     // The finish puts the caption back last; a close asked for during the
     // run follows once the run has returned.
-    const bool closing = c.stop == Stop::CloseWindow;
+    const bool closing = c.stop == RunStop::CloseWindow;
     EXPECT_EQ(h.windowCloses, closing ? 1 : 0);
     ASSERT_GE(h.events.size(), 2u);
     EXPECT_EQ(h.events[h.events.size() - (closing ? 2 : 1)],
               "caption:Решение idle=1 gen=" + std::to_string(h.lines.generation() - h.listGenerationAtStart) +
                   " size=" + std::to_string(h.lines.size()));
 
-    if (c.stop == Stop::PegCount) {
+    if (c.stop == RunStop::PegCount) {
       // The new mode's reset board, 0 steps, an empty list.
       EXPECT_EQ(h.steps, "0");
       EXPECT_EQ(h.percent, "0");
@@ -113,7 +84,7 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
     EXPECT_EQ(h.labels.back().moveCount, made);
     EXPECT_LT(p.s.game.count(1), c.n);
 
-    if (c.stop == Stop::ResetButton) {
+    if (c.stop == RunStop::ResetButton) {
       // Pressed again once idle, it resets.
       p.ctl.reset();
       EXPECT_EQ(p.s.game.count(1), c.n);

@@ -74,7 +74,7 @@ TEST_F(Handlers, DiskSpinStopsAtItsEndsAndResetsOnEveryChange) {
   EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("3"));
 }
 
-TEST_F(Handlers, ArrowKeysInTheFieldStepTheSpin) {
+TEST_F(Handlers, ArrowKeysInTheFieldNudgeTheSpin) {
   diskCountEdit()->setFocus();
   QTest::keyClick(diskCountEdit(), Qt::Key_Up);
   EXPECT_EQ(diskCountEdit()->text(), QStringLiteral("6"));
@@ -106,7 +106,7 @@ TEST_F(Handlers, TypedTextIsReadOnlyWhenValid) {
   }
 }
 
-TEST_F(Handlers, StepAfterAValidTypedValueStartsFromIt) {
+TEST_F(Handlers, ArrowClickAfterAValidTypedValueStartsFromIt) {
   // Remembered 5, typed 36 (not yet read): an arrow click up from 36 stays at 36, which
   // still differs from the remembered 5, so it raises the event.
   diskCountEdit()->setText(QStringLiteral("36"));

@@ -68,7 +68,7 @@ class HeldKey : public WindowTest {
   }
 };
 
-TEST_F(HeldKey, ThreeHundredDownStepsInTheLongestListWriteNothingMoreAndTheFileHoldsTheList) {
+TEST_F(HeldKey, ThreeHundredDownKeysInTheLongestListWriteNothingMoreAndTheFileHoldsTheList) {
   auto* disks = control<QLineEdit>("Edit1");
   auto* showList = control<QCheckBox>("c12");
   auto* delay = control<QLineEdit>("Edit2");

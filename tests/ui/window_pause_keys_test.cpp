@@ -85,7 +85,7 @@ class PauseKeys : public WindowTest {
   QWidget* focus_ = nullptr;  // the widget with the focus when the run starts
 };
 
-TEST_F(PauseKeys, PPausesNStepsOneMoveAndPResumes) {
+TEST_F(PauseKeys, PPausesNAdvancesOneMoveAndPResumes) {
   activate();
   std::int64_t m = -1;
   runWithKeys(5, 4, Qt::Key_P,
@@ -190,7 +190,7 @@ TEST_F(PauseKeys, KeysWithoutARunDoNothing) {
   EXPECT_TRUE(entries().isEmpty());
 }
 
-TEST_F(PauseKeys, ScreenReadersHearPauseStepAndResume) {
+TEST_F(PauseKeys, ScreenReadersHearPauseAdvanceAndResume) {
   AccessibilityRecorder recorder;
   activate();
   QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
