@@ -16,6 +16,7 @@
 #include "core/min_moves.h"
 #include "core/stats_text.h"
 #include "support/recording_host.h"
+#include "support/run_stops.h"
 
 namespace hanoi::test {
 namespace {
@@ -31,27 +32,25 @@ std::vector<std::string> fromLastStart(const std::vector<std::string>& events) {
   return {start == events.rend() ? events.begin() : std::prev(start.base()), events.end()};
 }
 
-enum class After { SolveButton, ResetButton, SpinClick, PegCount };
-
 TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
   struct Case {
     const char* what;
-    After after;
+    RunStop after;
     bool four;
     bool animate;
     int delay;
   };
   const Case cases[] = {
-      {"stop, three pegs", After::SolveButton, false, false, 0},
-      {"stop, four pegs", After::SolveButton, true, false, 0},
-      {"stop, animated", After::SolveButton, false, true, 0},
-      {"stop, with a pause", After::SolveButton, false, false, 3},
-      {"reset, three pegs", After::ResetButton, false, false, 0},
-      {"reset, four pegs", After::ResetButton, true, false, 0},
-      {"spin click, three pegs", After::SpinClick, false, false, 0},
-      {"spin click, four pegs, animated", After::SpinClick, true, true, 0},
-      {"peg count, three pegs", After::PegCount, false, false, 0},
-      {"peg count, four pegs", After::PegCount, true, false, 0},
+      {"stop, three pegs", RunStop::SolveButton, false, false, 0},
+      {"stop, four pegs", RunStop::SolveButton, true, false, 0},
+      {"stop, animated", RunStop::SolveButton, false, true, 0},
+      {"stop, with a pause", RunStop::SolveButton, false, false, 3},
+      {"reset, three pegs", RunStop::ResetButton, false, false, 0},
+      {"reset, four pegs", RunStop::ResetButton, true, false, 0},
+      {"spin click, three pegs", RunStop::SpinClick, false, false, 0},
+      {"spin click, four pegs, animated", RunStop::SpinClick, true, true, 0},
+      {"peg count, three pegs", RunStop::PegCount, false, false, 0},
+      {"peg count, four pegs", RunStop::PegCount, true, false, 0},
   };
   constexpr int kDisks = 6;
   for (const auto& c : cases) {
@@ -62,21 +61,9 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     h.atMove(5, [&] {
       p.ctl.solveOrStop();  // stop
       p.ctl.solveOrStop();  // start, deferred
-      switch (c.after) {
-        case After::SolveButton:
-          p.ctl.solveOrStop();
-          break;
-        case After::ResetButton:
-          p.ctl.reset();
-          break;
-        case After::SpinClick:
-          h.disks = kDisks + 1;  // the click moved the disk count before its event
-          p.ctl.spinArrow();
-          break;
-        case After::PegCount:
-          p.ctl.choosePegCount(!c.four);
-          break;
-      }
+      // A spin click moves the disk count before its event.
+      if (c.after == RunStop::SpinClick) h.disks = kDisks + 1;
+      stopRun(c.after, p);
     });
     p.solve();
     ASSERT_TRUE(h.fired);
@@ -92,10 +79,10 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     const auto firstPass = std::find(newRun.begin(), newRun.end(), "pump");
     ASSERT_NE(firstPass, newRun.end());
     ASSERT_NE(firstPass + 1, newRun.end());
-    if (c.after == After::SolveButton) {
+    if (c.after == RunStop::SolveButton) {
       EXPECT_EQ(firstPass[1].rfind("caption:Решение idle=1", 0), 0u) << firstPass[1];
     }
-    if (c.after == After::PegCount) {
+    if (c.after == RunStop::PegCount) {
       EXPECT_EQ(firstPass[1].rfind("repaint idle=1 gen=3", 0), 0u) << firstPass[1];
     }
     EXPECT_TRUE(p.s.SolverIdle());
@@ -105,7 +92,7 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     // The run took the disk count of the moment its start was clicked.
     EXPECT_EQ(p.s.game.DiskCount, kDisks);
 
-    if (c.after == After::PegCount) {
+    if (c.after == RunStop::PegCount) {
       // Stopped, and the board reset in the other layout.
       EXPECT_EQ(p.s.metrics.FourPegs, !c.four);
       EXPECT_EQ(p.s.game.count(1), kDisks);
