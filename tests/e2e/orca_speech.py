@@ -30,7 +30,7 @@ SETTLE = 1.0  # seconds after it for a repeat that should not come
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
 ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A до C"
 # A move made by N: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ..." or "12<Tab>A до C. диск 1: ...").
-STEPPED = re.compile(r"^\d+\s+[A-D] до [A-D](\. .+)?$")
+ADVANCED = re.compile(r"^\d+\s+[A-D] до [A-D](\. .+)?$")
 BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
 
 
@@ -44,7 +44,7 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv = ["orca", "--replace", "--debug-file", log]
-runpy.run_way("/usr/bin/orca", run_name="__main__")
+runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 
@@ -198,7 +198,7 @@ def main():
         # A few seconds of moves, as a listener lets a run go before pausing it.
         s.hear(lambda u: False, "", timeout=4)
         check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
-        check([("n",)], "N, the move N made", lambda u: STEPPED.match(u) is not None)
+        check([("n",)], "N, the move N made", lambda u: ADVANCED.match(u) is not None)
         check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
         s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
         s.hear(lambda u: u == "return", "the echo of Enter")
