@@ -57,7 +57,7 @@ class Playback {
   template <bool Heard = true>
   [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
-    if (game_.MoveCount == pacer_.labelsAt()) updateLabels(from, to);
+    if (s_.game.MoveCount == s_.run.pacer().labelsAt()) updateLabels(from, to);
   }
 
  private:
@@ -103,11 +103,11 @@ inline bool Playback<Host>::takeMove(int from, int to, int& fc, int& tc) {
   if (s_.SolverIdle()) return false;
   // The run owns the board while it is active, so these never fail in play;
   // they keep a board changed behind the run's back from breaking the table.
-  fc = game_.count(from);
-  tc = game_.count(to);
+  fc = s_.game.count(from);
+  tc = s_.game.count(to);
   if (fc < 1 || fc >= kPegSlots || tc < 0 || tc >= kPegSlots - 1) return false;
-  ++game_.MoveCount;
-  moveTopDisk(game_, from, to, VacatedSlot::Keep);
+  ++s_.game.MoveCount;
+  moveTopDisk(s_.game, from, to, VacatedSlot::Keep);
   return true;
 }
 

@@ -87,7 +87,8 @@ class WindowHost final : public ControlHost {
   }
   bool hearsEachDirectMove() override { return board_.hearsEachDirectMove(); }
   void pump() override {
-    if (s_.game.MoveCount < pacer_.passAt()) return;
+    // Both read through s_, which the run's loop already holds.
+    if (s_.game.MoveCount < s_.run.pacer().passAt()) return;
     pumpNow();
   }
   std::uint64_t tickCount() override;
