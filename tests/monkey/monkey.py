@@ -30,6 +30,9 @@ import Xlib.error
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xtest_keys  # noqa: E402
+
 TITLE = "Ханойская башня"
 # The settings column's controls, (x, y, width, height) in the window.
 RESET = (32, 192, 121, 25)
@@ -438,16 +441,7 @@ class Monkey:
 
     # ---- input ---------------------------------------------------------------
     def key(self, name, mods=()):
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, code)
-        self.d.flush()
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.flush()
+        xtest_keys.key(self.d, name, mods)
 
     def remapped(self, ch):
         """A keycode that types ch: a spare one mapped to its keysym for the
