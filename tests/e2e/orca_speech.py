@@ -18,8 +18,10 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+from Xlib import X, display
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xtest_keys  # noqa: E402
 
 # Seconds for a line that should come. During a run the program answers a
 # reader's questions only between moves, and Orca asks many: it speaks
@@ -151,16 +153,7 @@ class Session:
         return self.spoken[start:] if found is not None else None
 
     def key(self, name, mods=()):
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, code)
-        self.d.flush()
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.flush()
+        xtest_keys.key(self.d, name, mods)
 
 
 def main():

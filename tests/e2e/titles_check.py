@@ -16,8 +16,11 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xtest_keys  # noqa: E402
 
 # The window's controls, (x, y) of a point inside each, in the window.
 DISKS_EDIT = (124, 51)
@@ -75,11 +78,7 @@ def wait_for(what, get, want, timeout=20.0):
 
 
 def key(name, mods=()):
-    codes = [d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods] + [d.keysym_to_keycode(XK.string_to_keysym(name))]
-    for c in codes:
-        xtest.fake_input(d, X.KeyPress, c)
-    for c in reversed(codes):
-        xtest.fake_input(d, X.KeyRelease, c)
+    xtest_keys.key(d, name, mods, apart=False)
     d.sync()
 
 

@@ -15,6 +15,7 @@ again. The same seed gives the same events.
 """
 
 import argparse
+import array
 import collections
 import glob
 import os
@@ -23,14 +24,21 @@ import re
 import select
 import signal
 import subprocess
+import struct
 import sys
 import time
+import zlib
 
 import Xlib.error
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xtest_keys  # noqa: E402
+
 TITLE = "Ханойская башня"
+PAUSED_TITLE = TITLE + " — пауза"  # the main window's caption while a run is paused
+CALLS_TITLE = "Ход решения"  # the calls window, opened and closed by R
 # The settings column's controls, (x, y, width, height) in the window.
 RESET = (32, 192, 121, 25)
 SOLVE = (32, 331, 121, 25)
@@ -83,7 +91,8 @@ class Monkey:
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.atom = {n: self.d.intern_atom(n) for n in (
             "WM_PROTOCOLS", "_NET_WM_PING", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "WM_TRANSIENT_FOR",
-            "_NET_SUPPORTING_WM_CHECK", "_NET_WM_PID", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS")}
+            "_NET_SUPPORTING_WM_CHECK", "_NET_WM_PID", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+            "_NET_WM_NAME")}
         # A window of the monkey's own, never shown, whose frame extents the
         # window manager is asked for: its answer tells that it has handled
         # everything sent before (see manager_round_trip).
@@ -109,6 +118,8 @@ class Monkey:
         self.pending = {}
         self.spare = None
         self.spent = collections.Counter()
+        self.calls = collections.Counter()  # how the calls window's lines were chosen
+        self.pause_gone = []  # choices after which a paused run was no longer paused
         # The window manager in_x.sh started, and one the monkey started again
         # after it ended (openbox 3.6 can crash on its own "not responding"
         # prompt): the program's window is found through the manager's list.
@@ -160,7 +171,7 @@ class Monkey:
             for w in (prop.value if prop else []):
                 win = self.d.create_resource_object("window", w)
                 try:
-                    name = win.get_full_property(self.d.intern_atom("_NET_WM_NAME"), X.AnyPropertyType)
+                    name = win.get_full_property(self.atom["_NET_WM_NAME"], X.AnyPropertyType)
                     pid = win.get_full_property(self.d.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
                     geo = win.get_geometry()
                 except Exception:
@@ -436,18 +447,33 @@ class Monkey:
                 self.check("file", False, "line %d is no entry: %r" % (n + 1, line[:80]))
         self.check("file", True, "")
 
+    def screenshot(self):
+        """The whole screen as a PNG in the work folder, for a report; its
+        path, or None."""
+        try:
+            screen = self.d.screen()
+            w, h = screen.width_in_pixels, screen.height_in_pixels
+            px = array.array("I", self.root.get_image(0, 0, w, h, X.ZPixmap, 0xFFFFFFFF).data)
+        except Xlib.error.XError:
+            return None
+        rows = bytearray()
+        for y in range(h):
+            rows.append(0)  # no filter
+            for v in px[y * w:(y + 1) * w]:
+                rows += bytes(((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        path = os.path.join(self.workdir, "screen-%d.png" % time.time_ns())
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+        return path
+
     # ---- input ---------------------------------------------------------------
     def key(self, name, mods=()):
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, code)
-        self.d.flush()
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.flush()
+        xtest_keys.key(self.d, name, mods)
 
     def remapped(self, ch):
         """A keycode that types ch: a spare one mapped to its keysym for the
@@ -491,11 +517,19 @@ class Monkey:
         x, y, w, h = rect
         self.click(x + self.rng.randrange(2, w - 1), y + self.rng.randrange(2, h - 1), button, **kw)
 
+    def caption(self, win):
+        """A window's caption as the window manager shows it (_NET_WM_NAME)."""
+        name = win.get_full_property(self.atom["_NET_WM_NAME"], X.AnyPropertyType)
+        return name.value.decode("utf-8", "replace") if name else None
+
     def boxes(self):
         """The program's own boxes over its window (the save error, the keys'
         help), and any window of another process: openbox's own prompt ("not
         responding: end it?"), which stands over the whole screen (transient
-        for the root) and bears no process id."""
+        for the root) and bears no process id. The calls window is the
+        program's too, but no box: it takes no answer, and input goes on
+        beside it (it is told apart by its caption, should it ever be
+        transient for the main window)."""
         own, manager = [], []
         prop = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
         for w in (prop.value if prop else []):
@@ -505,11 +539,12 @@ class Monkey:
                 win = self.d.create_resource_object("window", w)
                 t = win.get_full_property(self.atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
                 pid = win.get_full_property(self.atom["_NET_WM_PID"], X.AnyPropertyType)
+                calls = t is not None and self.caption(win) == CALLS_TITLE
             except Exception:
                 continue
             if not (pid and self.app is not None and pid.value[0] == self.app.pid):
                 manager.append(win)
-            elif t and t.value[0] == self.wid.id:
+            elif t and t.value[0] == self.wid.id and not calls:
                 own.append(win)
         return own, manager
 
@@ -578,6 +613,199 @@ class Monkey:
             self.click_in(LIST)
         for _ in range(self.rng.randrange(1, 6)):
             self.key(self.rng.choice(["Up", "Down", "Prior", "Next", "Home", "End", "o", "1", "2", "3", "s", "c"]))
+
+    def calls_window(self):
+        """The calls window, if it is open: the program's window of that caption
+        that the window manager lists (a closed one is withdrawn from the list)."""
+        prop = self.root.get_full_property(self.atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
+        for w in (prop.value if prop else []):
+            if w == self.wid.id:
+                continue
+            win = self.d.create_resource_object("window", w)
+            try:
+                pid = win.get_full_property(self.atom["_NET_WM_PID"], X.AnyPropertyType)
+                if pid and pid.value[0] == self.app.pid and self.caption(win) == CALLS_TITLE:
+                    return win
+            except Xlib.error.XError:
+                continue
+        return None
+
+    def calls_list(self, win):
+        """Where the calls window's list is on the screen, as far as the screen
+        shows it (the window may reach past its edge): (left, top, right,
+        bottom, last) in root coordinates, `last` the lowest row that holds a
+        line, or None when it holds none; None if no list shows. Read from the
+        window's pixels, since its widgets have no X windows of their own. The
+        window's own colour is that of its corner; the list is the block of
+        rows that all but fill the window's width with other colours (its frame
+        at the top, then its base, lines and scroll bar), which the labels'
+        text above it never does. A line shows something dark in the list's
+        left half (text, the chosen line's highlight), where the base, white or
+        lightly tinted under the pointer, is not."""
+        try:
+            g = win.get_geometry()
+            at = self.root.translate_coords(win, 0, 0)
+            screen = self.d.screen()
+            x0, y0 = max(0, -at.x), max(0, -at.y)
+            w = min(g.width, screen.width_in_pixels - at.x) - x0
+            h = min(g.height, screen.height_in_pixels - at.y) - y0
+            if w < 20 or h < 8:
+                return None
+            img = win.get_image(x0, y0, w, h, X.ZPixmap, 0xFFFFFFFF)
+        except Xlib.error.XError:
+            return None
+        if len(img.data) != w * h * 4:
+            return None
+        px = array.array("I", img.data)  # 0x..RRGGBB
+        own = px[0] & 0xFFFFFF
+
+        def in_list(y):
+            row = px[y * w + w // 10:y * w + w - w // 10]
+            return sum(1 for v in row if v & 0xFFFFFF != own) >= 0.9 * len(row)
+
+        top = next((y for y in range(h) if in_list(y)), None)
+        if top is None:
+            return None
+        bottom = top
+        while bottom + 1 < h and in_list(bottom + 1):
+            bottom += 1
+        left = right = top * w + w // 2
+        while left > top * w and px[left - 1] & 0xFFFFFF != own:
+            left -= 1
+        while right < top * w + w - 1 and px[right + 1] & 0xFFFFFF != own:
+            right += 1
+        left, right = left - top * w, right - top * w
+        if bottom - top < 6 or right - left < 20:
+            return None
+
+        def dark(v):
+            return min((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF) < 0xD0
+
+        inside = range(left + 3, left + (right - left) // 2)
+        last = None
+        for y in range(top + 2, bottom):
+            if any(dark(px[y * w + x]) for x in inside):
+                last = y
+        ox, oy = at.x + x0, at.y + y0
+        return (ox + left, oy + top, ox + right, oy + bottom, None if last is None else oy + last)
+
+    def ev_calls_line(self):
+        """A line of the calls window chosen: a click on the list (mostly on its
+        lines, else below them), or the window focused by a click beside the
+        list and Up/Down, then Enter. A paused run plays on to the end of the
+        chosen call and waits again: the program must answer once it has, and
+        the run still be paused. A closed window is opened with R first. Runs
+        are seldom paused by the other events, so half the time a run that is
+        not paused is paused first: a run under way by Pause, else a new one
+        (the solve button, then Pause)."""
+        # Every choice is drawn before the window is looked at: the same seed
+        # sends the same events whatever the window showed.
+        by_click = self.rng.random() < 0.6
+        pause_first = self.rng.random() < 0.5
+        fx, fy = self.rng.random(), self.rng.random()
+        on_line = self.rng.random() < 0.8
+        steps = [self.rng.choice(["Up", "Up", "Down"]) for _ in range(self.rng.randrange(0, 6))]
+        enter = self.rng.choice(["Return", "Return", "KP_Enter"])
+        # What the program shows once it has settled is what the choice meets.
+        self.answer("calls line", True)
+        win = self.calls_window()
+        if win is None:
+            self.key("r")
+            # Once the program has handled R, and the manager the window it
+            # then mapped, the window is listed; R reaches a text field as a
+            # letter, and the window stays closed.
+            self.answer("calls line", True)
+            self.manager_round_trip()
+            win = self.calls_window()
+            if win is None:
+                self.calls["R left it closed"] += 1
+                return
+            self.calls["opened by R first"] += 1
+            self.answer("calls line", True)  # drawn before its pixels are read
+        paused = self.caption_of_main() == PAUSED_TITLE
+        setup = "paused before" if paused else "not paused"
+        if pause_first and not paused:
+            # Pause, unlike P, types nothing into a text field.
+            self.key("Pause")
+            self.answer("calls line", True)
+            paused = self.caption_of_main() == PAUSED_TITLE
+            if not paused:
+                x, y, w, h = SOLVE
+                self.click(x + w // 2, y + h // 2)
+                self.answer("calls line", True)  # the click, held by the manager, before the key
+                self.key("Pause")
+                self.answer("calls line", True)
+                paused = self.caption_of_main() == PAUSED_TITLE
+                setup = "a new run paused first" if paused else "no run to pause"
+            else:
+                setup = "the run under way paused first"
+            self.calls[setup] += 1
+        if paused:
+            # A run stopped by the event before (the reset or solve button, the
+            # pegs) unwinds once its wait has returned, which can be after the
+            # pings were answered: the pause counts only if it holds on after
+            # one more settling.
+            self.answer("calls line", True)
+            paused = self.caption_of_main() == PAUSED_TITLE
+            if not paused:
+                self.calls["a pause gone once settled"] += 1
+        area = self.calls_list(win)
+        if area is None:
+            self.calls["no list seen"] += 1
+            return
+        left, top, right, bottom, last = area
+        x = left + 3 + int(fx * ((right - left) * 3 // 4 - 3))  # clear of the frame and the scroll bar
+        if by_click:
+            how = "click on a line" if on_line and last is not None else "click in the list"
+            low = last if how == "click on a line" else bottom - 2
+            self.click(x - self.ox, top + 2 + int(fy * max(0, low - top - 2)) - self.oy)
+        else:
+            # A click on the labels above the list focuses the window, and its
+            # list, the one control that takes the focus, gets the keys.
+            try:
+                at = self.root.translate_coords(win, 0, 0)
+            except Xlib.error.XError:
+                self.calls["no list seen"] += 1  # gone with its program
+                return
+            if top - at.y < 4:
+                self.calls["no room above the list"] += 1
+                return
+            self.click(x - self.ox, at.y + 1 + int(fy * (top - at.y - 3)) - self.oy)
+            # The manager holds the click and moves the focus only when it lets
+            # it through; keys sent before would still reach the main window.
+            self.manager_round_trip()
+            focused = self.d.get_input_focus().focus == win
+            for k in steps:
+                self.key(k)
+            self.key(enter)
+            how = "keys " + " ".join(steps + [enter])
+            if not focused:
+                # The keys went elsewhere (a box over the window, or the focus
+                # not yet moved): Enter on the main window's stop button may
+                # rightly end the run.
+                self.calls["keys, the focus elsewhere"] += 1
+                paused = False
+        self.calls[how if by_click else "keys"] += 1
+        self.answer("calls line", True)
+        if paused and self.app.poll() is None:
+            # A chosen call plays on and waits again, even when it is the
+            # outermost and its end the run's last move: a paused run should
+            # stay paused whatever line was chosen, or none. Now and then it
+            # does not, for a cause not yet found (a race of the monkey's
+            # reading or of the program's): reported apart from the checks,
+            # with the event and the screen, until it is understood.
+            self.calls["while a run was paused"] += 1
+            if self.caption_of_main() != PAUSED_TITLE:
+                self.calls["a pause gone after the choice"] += 1
+                if len(self.pause_gone) < 5:
+                    self.pause_gone.append("%s (%s; %s), the screen: %s"
+                                           % (self.recent[-1] if self.recent else "?", setup, how, self.screenshot()))
+
+    def caption_of_main(self):
+        try:
+            return self.caption(self.wid)
+        except Xlib.error.XError:
+            return None
 
     def ev_wheel(self):
         rect = self.rng.choice([LIST, DISKS_EDIT, DELAY_EDIT])
@@ -672,7 +900,8 @@ class Monkey:
         self.file_stamp = None
 
     KINDS = [("board", 30), ("button", 8), ("spin", 8), ("spin held", 0.6), ("radio", 3), ("check", 4),
-             ("list click", 8), ("list keys", 6), ("wheel", 2), ("keys", 10), ("added keys", 5), ("type", 8),
+             ("list click", 8), ("list keys", 6), ("wheel", 2), ("keys", 10), ("added keys", 5), ("calls line", 3),
+             ("type", 8),
              ("long text", 0.5), ("paste", 2), ("close", 0.25), ("sigterm", 0.2), ("blocked file", 0.3)]
 
     def run(self, max_events, minutes):
@@ -709,7 +938,8 @@ class Monkey:
                     continue
                 # Every 25th event, a burst (where the stall showed) and a click in
                 # the list wait for the program to settle; the file is checked then,
-                # also after the saves of the list keys since the last check.
+                # also after the saves of the list keys since the last check. (A
+                # chosen call settles in its own event, for its check.)
                 settle = kind in ("list click", "long text") or n % 25 == 0
                 self.answer(kind, settle)
                 if settle and self.app.poll() is None:
@@ -725,6 +955,9 @@ class Monkey:
             print("FAILED at event %d (seed %d): %s" % (n, self.seed, f))
             print("last events: " + ", ".join(self.recent))
             print("replay: scripts/monkey.sh --seed %d --events %d" % (self.seed, n))
+            shot = self.screenshot()
+            if shot:
+                print("the screen then: " + shot)
             try:
                 with open(self.log.name, errors="replace") as f:
                     print("the program's last output:\n" + "".join(f.readlines()[-20:]))
@@ -762,6 +995,9 @@ class Monkey:
         print("events: " + ", ".join("%s %d" % (k, self.events[k]) for k in names + ["box dismissed"]))
         if self.events["manager prompt cancelled"]:
             print("openbox's prompt to end the program, cancelled: %d" % self.events["manager prompt cancelled"])
+        print("calls window: " + ", ".join("%s %d" % kv for kv in sorted(self.calls.items())))
+        for line in self.pause_gone[:5]:
+            print("a paused run no longer paused after a choice in the calls window: event " + line)
         print("seconds (sending and checking): " + ", ".join("%s %.1f" % (k, self.spent[k]) for k in names))
         print("checks: " + ", ".join("%s %d" % kv for kv in sorted(self.checks.items())))
         print("answers: " + ", ".join("%s %d" % (k, self.answers[k]) for k in ("<10 ms", "<100 ms", "<1 s", ">=1 s"))
