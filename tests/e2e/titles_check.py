@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 """The captions as the screen shows them: the _NET_WM_NAME that the program
 gives X for each of its windows, which the window manager puts in the title
-bar. The main window idle and paused, the keys' box (F1) and a failed save's
-box must each read exactly their own caption.
+bar. The main window idle and paused, the keys' box (F1), a failed save's box
+and the calls window (R) must each read exactly their own caption.
 
     titles_check.py HANOI      (under a window manager; prints "titles as given")
 """
@@ -91,6 +91,20 @@ def click(main, point):
     time.sleep(0.2)
 
 
+def window_named(pid, name):
+    """The program's window whose caption is `name`, or None."""
+    prop = root.get_full_property(atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
+    for w in (prop.value if prop else []):
+        win = d.create_resource_object("window", w)
+        try:
+            p = win.get_full_property(atom["_NET_WM_PID"], X.AnyPropertyType)
+            if p and p.value[0] == pid and caption(win) == name:
+                return win
+        except Exception:
+            continue
+    return None
+
+
 def box_caption(pid):
     boxes = windows_of(pid)[1]
     return caption(boxes[0]) if len(boxes) == 1 else "%d boxes" % len(boxes)
@@ -136,6 +150,12 @@ def main():
         key("Return")
         wait_for("that box closed", lambda: len(windows_of(app.pid)[1]), 0)
         wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
+
+        # The calls window: its own caption.
+        key("r")
+        if wait_for("the calls window", lambda: window_named(app.pid, "Ход решения") is not None, True):
+            key("r")
+            wait_for("the calls window closed", lambda: window_named(app.pid, "Ход решения"), None)
     finally:
         app.send_signal(signal.SIGTERM)
         try:
