@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +55,10 @@ CallsWindow::CallsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window),
   layout->addWidget(head_);
   layout->addWidget(next_);
   layout->addWidget(lines_, 1);
+  // On a screen with little room beside the main window the window may be
+  // smaller than its lines need (the list then scrolls), rather than cover
+  // the board.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   setZoom(kDefaultZoom);
   const QFontMetrics fm(font());
@@ -111,7 +116,17 @@ void CallsWindow::setOpen(bool open) {
   }
   if (isVisible()) return;
   placeBesideMainWindow();
+  placeWhenFramed_ = frameGeometry() == geometry();
   show();
+}
+
+void CallsWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The first placement guessed the frame; the manager's own may be taller.
+  if (placeWhenFramed_ && isVisible() && frameGeometry() != geometry()) {
+    placeWhenFramed_ = false;
+    placeBesideMainWindow();
+  }
 }
 
 void CallsWindow::placeBesideMainWindow() {
@@ -119,9 +134,14 @@ void CallsWindow::placeBesideMainWindow() {
   const QRect main = mainWindow_->frameGeometry();
   const QScreen* screen = mainWindow_->screen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(main.topLeft(), QSize(1920, 1080));
-  // The frame around the window's inside, as the main window's has it.
-  const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  // The frame around the window's inside: its own once the window manager
+  // has framed it, till then the main window's as a guess (moveEvent places
+  // it again when the real one is known).
+  const bool framed = frameGeometry() != geometry();
+  const QRect outer = framed ? frameGeometry() : main;
+  const QRect inner = framed ? geometry() : mainWindow_->geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
   const QSize want = size().grownBy(frame);
   // The free space right of, left of, below and above the main window, on the screen.
   const QRect spaces[] = {
@@ -145,7 +165,7 @@ void CallsWindow::placeBesideMainWindow() {
     move(avail.topLeft());
     return;
   }
-  const QSize fits(std::min(want.width(), best->width()), std::min(want.height(), best->height()));
+  const QSize fits = want.boundedTo(best->size());
   resize(fits.shrunkBy(frame));
   // Next to the main window, its top level with the main window's where the space allows.
   QPoint at = best->topLeft();

@@ -39,6 +39,7 @@ class CallsWindow final : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void placeBesideMainWindow();
@@ -48,6 +49,7 @@ class CallsWindow final : public QWidget {
   QLabel* next_;
   QListWidget* lines_;
   double zoom_;
+  bool placeWhenFramed_ = false;  // placed again once the window manager has framed it
 };
 
 }  // namespace hanoi

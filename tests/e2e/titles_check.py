@@ -4,7 +4,8 @@
 """The captions as the screen shows them: the _NET_WM_NAME that the program
 gives X for each of its windows, which the window manager puts in the title
 bar. The main window idle and paused, the keys' box (F1), a failed save's box
-and the calls window (R) must each read exactly their own caption.
+and the calls window (R) must each read exactly their own caption; the calls
+window, framed by the manager, must lie on the screen.
 
     titles_check.py HANOI      (under a window manager; prints "titles as given")
 """
@@ -32,7 +33,7 @@ PEG_A, PEG_C = (193 + 200, 300), (193 + 610, 300)
 d = display.Display()
 root = d.screen().root
 atom = {n: d.intern_atom(n) for n in ("_NET_WM_NAME", "UTF8_STRING", "_NET_CLIENT_LIST", "_NET_WM_PID",
-                                      "WM_TRANSIENT_FOR")}
+                                      "WM_TRANSIENT_FOR", "_NET_FRAME_EXTENTS")}
 failures = []
 
 
@@ -105,6 +106,18 @@ def window_named(pid, name):
     return None
 
 
+def frame_of(win):
+    """The window with the manager's frame around it, (left, top, right, bottom)
+    on the root window, right and bottom exclusive; None before it is framed."""
+    ext = win.get_full_property(atom["_NET_FRAME_EXTENTS"], X.AnyPropertyType)
+    if not ext:
+        return None
+    left, right, top, bottom = ext.value
+    geo = win.get_geometry()
+    at = root.translate_coords(win, 0, 0)
+    return (at.x - left, at.y - top, at.x + geo.width + right, at.y + geo.height + bottom)
+
+
 def box_caption(pid):
     boxes = windows_of(pid)[1]
     return caption(boxes[0]) if len(boxes) == 1 else "%d boxes" % len(boxes)
@@ -151,9 +164,21 @@ def main():
         wait_for("that box closed", lambda: len(windows_of(app.pid)[1]), 0)
         wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
 
-        # The calls window: its own caption.
+        # The calls window: its own caption, and its whole frame on the screen
+        # and clear of the main window's (on this screen only the space below
+        # the main window is left for it, shorter than its lines need).
         key("r")
         if wait_for("the calls window", lambda: window_named(app.pid, "Ход решения") is not None, True):
+            calls = window_named(app.pid, "Ход решения")
+            wait_for("the calls window framed", lambda: frame_of(calls) is not None, True)
+            time.sleep(1.0)  # framed, then placed again by its real frame
+            geo = root.get_geometry()
+            f, m = frame_of(calls), frame_of(main_win)
+            if f is not None and m is not None:
+                if f[0] < 0 or f[1] < 0 or f[2] > geo.width or f[3] > geo.height:
+                    failures.append("the calls window's frame %r leaves the %dx%d screen" % (f, geo.width, geo.height))
+                if f[0] < m[2] and m[0] < f[2] and f[1] < m[3] and m[1] < f[3]:
+                    failures.append("the calls window's frame %r overlaps the main window's %r" % (f, m))
             key("r")
             wait_for("the calls window closed", lambda: window_named(app.pid, "Ход решения"), None)
     finally:
