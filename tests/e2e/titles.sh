@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/window_manager.sh"
 log=$(mktemp)
 wm_pid=""
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; rm -f "$log"' EXIT
+# A manager that already ended must not fail the script here (set -e holds in
+# the trap too): the status is the check's.
+trap 'if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi; rm -f "$log"' EXIT
 start_openbox "$log" || { echo "openbox did not start"; cat "$log"; exit 1; }
 /usr/bin/python3 "$here/titles_check.py" "$(realpath "$1")"

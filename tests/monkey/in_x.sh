@@ -11,7 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/window_manager.sh"
 log=$(mktemp)
 wm_pid=""
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; rm -f "$log"' EXIT
+# A manager that already ended must not fail the script here (set -e holds in
+# the trap too): the status is the check's.
+trap 'if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi; rm -f "$log"' EXIT
 start_openbox "$log" || { echo "openbox did not start"; cat "$log"; exit 1; }
 script=monkey.py
 if [ "${2:-}" = --held-click ]; then
