@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #include "ui/calls_window.h"
+#include "ui/spoken_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,13 +21,6 @@ constexpr double kZoomStep = 1.25;
 constexpr double kMinZoom = 0.75;
 constexpr double kMaxZoom = 8.0;
 constexpr int kDefaultWidthChars = 46;  // the window's first width, in the font's average characters
-
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-// Read aloud as plain numbers: the groups' no-break spaces are left out.
-QString spoken(const QString& shown) {
-  QString t = shown;
-  return t.remove(QChar(0x00A0));
-}
 }  // namespace
 
 CallsWindow::CallsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), zoom_(0) {
@@ -83,10 +77,10 @@ void CallsWindow::setZoom(double zoom) {
 }
 
 void CallsWindow::showText(const CallsText& text) {
-  head_->setText(fromUtf8(text.head));
-  head_->setAccessibleName(spoken(head_->text()));
-  next_->setText(fromUtf8(text.next));
-  next_->setAccessibleName(spoken(next_->text()));
+  head_->setText(QString::fromStdString(text.head));
+  head_->setAccessibleName(spokenText(head_->text()));
+  next_->setText(QString::fromStdString(text.next));
+  next_->setAccessibleName(spokenText(next_->text()));
   next_->setVisible(!text.next.empty());
   const int n = static_cast<int>(text.calls.size());
   while (lines_->count() > n) delete lines_->takeItem(lines_->count() - 1);
@@ -95,10 +89,10 @@ void CallsWindow::showText(const CallsText& text) {
   bold.setBold(true);
   for (int i = 0; i < n; ++i) {
     QListWidgetItem* item = lines_->item(i);
-    const QString t = fromUtf8(text.calls[static_cast<std::size_t>(i)].text);
+    const QString t = QString::fromStdString(text.calls[static_cast<std::size_t>(i)].text);
     if (item->text() != t) {
       item->setText(t);
-      item->setData(Qt::AccessibleTextRole, spoken(t));
+      item->setData(Qt::AccessibleTextRole, spokenText(t));
     }
     item->setFont(i == n - 1 ? bold : font());
   }

@@ -17,13 +17,10 @@
 #include "ui/calls_window.h"
 #include "ui/move_list_box.h"
 #include "ui/settings_column.h"
+#include "ui/spoken_text.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {
-
-namespace {
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 WindowHost::WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window)
     : s_(s), column_(column), board_(board), window_(&window), list_(list), pacer_(s.run.pacer()) {}
@@ -52,7 +49,9 @@ void WindowHost::saveMoveList() {
   // reports is that of this selection's save.
   const std::string error = listSaver_.save();
   if (!error.empty())
-    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), fromUtf8(error), QMessageBox::Ok, window_).exec();
+    QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), QString::fromStdString(error), QMessageBox::Ok,
+                window_)
+        .exec();
 }
 
 void WindowHost::closeWindow() {
@@ -107,7 +106,7 @@ void WindowHost::showCalls(const CallsText& text) {
 
 void WindowHost::setLabel(StatLabel which, const std::string& text) {
   if (!s_.run.onStack()) {
-    column_.setValue(which, fromUtf8(text));
+    column_.setValue(which, QString::fromStdString(text));
     return;
   }
   // During a run a label is seen only when messages are processed: its text
@@ -122,7 +121,7 @@ void WindowHost::showPendingLabels() {
     auto& slot = pendingLabels_[i];
     if (!slot.pending) continue;
     slot.pending = false;
-    column_.setValue(static_cast<StatLabel>(i), fromUtf8(slot.text));
+    column_.setValue(static_cast<StatLabel>(i), QString::fromStdString(slot.text));
   }
 }
 
@@ -192,7 +191,7 @@ void WindowHost::announceReleasedMove() {
       callsTextAt(s_.metrics.layout().pegs, s_.game.DiskCount, static_cast<std::uint64_t>(s_.game.MoveCount));
   std::string text = entryText(made);
   if (!calls.calls.empty()) text += ". " + calls.calls.back().text;
-  announce_(fromUtf8(text).remove(QChar(0x00A0)));  // read as plain numbers
+  announce_(spokenText(QString::fromStdString(text)));
 }
 
 std::uint64_t WindowHost::tickCount() {
