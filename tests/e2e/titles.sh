@@ -7,10 +7,5 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/window_manager.sh"
-log=$(mktemp)
-wm_pid=""
-# A manager that already ended must not fail the script here (set -e holds in
-# the trap too): the status is the check's.
-trap 'if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi; rm -f "$log"' EXIT
-start_openbox "$log" || { echo "openbox did not start"; cat "$log"; exit 1; }
+with_openbox
 /usr/bin/python3 "$here/titles_check.py" "$(realpath "$1")"

@@ -9,12 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/window_manager.sh"
-log=$(mktemp)
-wm_pid=""
-# A manager that already ended must not fail the script here (set -e holds in
-# the trap too): the status is the check's.
-trap 'if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi; rm -f "$log"' EXIT
-start_openbox "$log" || { echo "openbox did not start"; cat "$log"; exit 1; }
+with_openbox
 script=monkey.py
 if [ "${2:-}" = --held-click ]; then
   script=held_click.py
@@ -26,6 +21,6 @@ HANOI_MONKEY_WM_PID=$wm_pid /usr/bin/python3 "$here/$script" "$@" || status=$?
 # ended leaves the monkey blind, which is no fault of the program.
 if ! kill -0 "$wm_pid" 2>/dev/null; then
   echo "openbox ended during the run; its output:"
-  cat "$log"
+  cat "$wm_log"
 fi
 exit "$status"
