@@ -13,6 +13,7 @@
 #include "core/stats_text.h"
 #include "solver/call_stack.h"
 #include "support/recording_host.h"
+#include "support/run_result.h"
 #include "support/run_stops.h"
 
 namespace hanoi::test {
@@ -31,23 +32,17 @@ const Mode kModes[] = {
     {"animated", 0, true, true},
 };
 
-struct Result {
-  std::vector<std::string> list;
-  decltype(Game::PegTable) table;
-  std::int64_t moves;
-};
-
 void setUp(Puzzle& p, const Mode& m, int disks, bool four) {
   p.host.hearsDirectMoves = m.hears;
   p.host.logEvents = false;
   p.setup(disks, four, /*list=*/true, m.delay, m.animate);
 }
 
-Result plainRun(const Mode& m, int disks, bool four) {
+RunResult plainRun(const Mode& m, int disks, bool four) {
   Puzzle p;
   setUp(p, m, disks, four);
   p.solve();
-  return {p.listTexts(), p.s.game.PegTable, p.s.game.MoveCount};
+  return resultOf(p);
 }
 
 // The calls of a run with more than two moves, as their first and last
@@ -105,7 +100,7 @@ TEST(CallEnd, ShiftNStopsAtTheLastMoveOfTheInnermostCallWithMovesLeft) {
   for (const Mode& m : kModes)
     for (const Case& c : kInnermost) {
       SCOPED_TRACE(std::string(m.name) + ", " + c.name);
-      const Result plain = plainRun(m, c.disks, c.four);
+      const RunResult plain = plainRun(m, c.disks, c.four);
       const std::vector<Span> calls = c.four ? kFourPegs6 : threePegCalls(c.disks);
       Puzzle p;
       setUp(p, m, c.disks, c.four);
@@ -130,9 +125,7 @@ TEST(CallEnd, ShiftNStopsAtTheLastMoveOfTheInnermostCallWithMovesLeft) {
       ASSERT_EQ(stepsShown.size(), 1u);
       EXPECT_EQ(stepsShown[0], stepsText(expected.back()));
       // The run ends as one never paused.
-      EXPECT_EQ(p.listTexts(), plain.list);
-      EXPECT_EQ(p.s.game.PegTable, plain.table);
-      EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+      expectSameResult(p, plain);
       EXPECT_EQ(h.steps, stepsText(plain.moves));
       EXPECT_FALSE(p.s.run.onStack());
     }
@@ -157,7 +150,7 @@ TEST(CallEnd, AChosenLineStopsAtTheEndOfItsCall) {
   for (const Mode& m : kModes)
     for (const Chosen& c : cases) {
       SCOPED_TRACE(std::string(m.name) + ", " + c.name);
-      const Result plain = plainRun(m, c.disks, c.four);
+      const RunResult plain = plainRun(m, c.disks, c.four);
       Puzzle p;
       setUp(p, m, c.disks, c.four);
       auto& h = p.host;
@@ -178,9 +171,7 @@ TEST(CallEnd, AChosenLineStopsAtTheEndOfItsCall) {
       ASSERT_EQ(h.waitedAt.size(), 2u);
       EXPECT_TRUE(h.waitedAt[0] == c.pausedAt || h.waitedAt[0] == c.pausedAt + 1) << h.waitedAt[0];
       EXPECT_EQ(h.waitedAt[1], c.stop) << chosenLine;
-      EXPECT_EQ(p.listTexts(), plain.list);
-      EXPECT_EQ(p.s.game.PegTable, plain.table);
-      EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+      expectSameResult(p, plain);
     }
 }
 

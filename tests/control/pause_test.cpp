@@ -11,6 +11,7 @@
 
 #include "core/stats_text.h"
 #include "support/recording_host.h"
+#include "support/run_result.h"
 #include "support/run_stops.h"
 
 namespace hanoi::test {
@@ -40,23 +41,18 @@ void setUp(Puzzle& p, const Mode& m) {
   p.setup(m.disks, m.four, m.list, m.delay, m.animate);
 }
 
-// The whole run without a pause: list, board and step count.
-struct Result {
-  std::vector<std::string> list;
-  decltype(Game::PegTable) table;
-  std::int64_t moves;
-};
-Result plainRun(const Mode& m) {
+// The whole run without a pause.
+RunResult plainRun(const Mode& m) {
   Puzzle p;
   setUp(p, m);
   p.solve();
-  return {p.listTexts(), p.s.game.PegTable, p.s.game.MoveCount};
+  return resultOf(p);
 }
 
 TEST(PauseAndAdvance, AnAdvanceMakesExactlyOneMoveAndTheRunWaitsAgain) {
   for (const Mode& m : kModes) {
     SCOPED_TRACE(m.name);
-    const Result plain = plainRun(m);
+    const RunResult plain = plainRun(m);
     for (const std::size_t at : {std::size_t{1}, std::size_t{6}, std::size_t{11}}) {
       SCOPED_TRACE("paused after move " + std::to_string(at));
       Puzzle p;
@@ -88,9 +84,7 @@ TEST(PauseAndAdvance, AnAdvanceMakesExactlyOneMoveAndTheRunWaitsAgain) {
       for (std::size_t i = 0; i < stepsShown.size(); ++i)
         EXPECT_EQ(stepsShown[i], stepsText(pausedAt + static_cast<std::int64_t>(i))) << "wait " << i;
       // The paused and advanced run ends as the plain one.
-      EXPECT_EQ(p.listTexts(), plain.list);
-      EXPECT_EQ(p.s.game.PegTable, plain.table);
-      EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+      expectSameResult(p, plain);
       EXPECT_EQ(h.steps, stepsText(plain.moves));
       EXPECT_FALSE(p.s.run.paused());
       EXPECT_FALSE(p.s.run.onStack());
@@ -127,7 +121,7 @@ TEST(PauseAndAdvance, TheListFollowsEachAdvance) {
 TEST(PauseAndAdvance, PausesAndAdvancesAnywhereLeaveTheResultOfAPlainRun) {
   for (const Mode& m : kModes) {
     SCOPED_TRACE(m.name);
-    const Result plain = plainRun(m);
+    const RunResult plain = plainRun(m);
     Puzzle p;
     setUp(p, m);
     auto& h = p.host;
@@ -155,9 +149,7 @@ TEST(PauseAndAdvance, PausesAndAdvancesAnywhereLeaveTheResultOfAPlainRun) {
     p.solve();
     ASSERT_EQ(h.faults, 0) << h.firstFault;
     EXPECT_GE(steps, 6);
-    EXPECT_EQ(p.listTexts(), plain.list);
-    EXPECT_EQ(p.s.game.PegTable, plain.table);
-    EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+    expectSameResult(p, plain);
   }
 }
 

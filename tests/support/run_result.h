@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+#pragma once
+// What a whole run leaves behind, for the tests that check that pausing,
+// advancing or running to a call's end never changes it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "support/recording_host.h"
+
+namespace hanoi::test {
+
+struct RunResult {
+  std::vector<std::string> list;
+  decltype(Game::PegTable) table;
+  std::int64_t moves;
+};
+
+inline RunResult resultOf(const Puzzle& p) { return {p.listTexts(), p.s.game.PegTable, p.s.game.MoveCount}; }
+
+// The run ended as `plain` did: the same list, board and step count.
+inline void expectSameResult(const Puzzle& p, const RunResult& plain) {
+  EXPECT_EQ(p.listTexts(), plain.list);
+  EXPECT_EQ(p.s.game.PegTable, plain.table);
+  EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+}
+
+}  // namespace hanoi::test
