@@ -13,8 +13,11 @@
 //   run       a solve run under way
 //   box-idle  the error box of a failed save open, no run
 //   box-run   the error box of a failed save open during a run
-//   drag-run  text of the hint field being dragged during a run (a drag holds
+//   drag-run  text of the memo being dragged during a run (a drag holds
 //             a loop of its own until the mouse button comes up)
+//   drag-after  a drag of the memo's text that begins once the close is asked,
+//             before the run has stopped (a text field starts one from a timer
+//             of its own when it missed the button's release)
 //   save      an 18-disk list (262,143 entries) being saved over an old xxx.xxx
 //   twice     the signal twice during a run: the program ends at once, killed by
 //             it (the driver runs the program in a child process to see that)
@@ -147,6 +150,37 @@ bool shown(QWidget& window) { return window.windowHandle() != nullptr && window.
 
 QMessageBox* openBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
+// Drags text of the memo until the drag ends; only a cancel ends it here, as
+// the driver moves no mouse.
+void dragMemoText(QWidget& window) {
+  auto* memo = control<QWidget>(window, "Memo1");
+  auto* drag = new QDrag(memo);
+  auto* text = new QMimeData;
+  text->setText(QStringLiteral("Ханойская башня"));
+  drag->setMimeData(text);
+  drag->exec(Qt::CopyAction | Qt::MoveAction);
+  dragReturned = true;
+}
+
+// Begins a drag when the window is asked to close, before its close is handled.
+class DragOnClose : public QObject {
+ public:
+  explicit DragOnClose(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Close && !dragged_) {
+      dragged_ = true;
+      dragMemoText(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool dragged_ = false;
+};
+
 // ---- the 18-disk save ----
 
 constexpr int kSaveDisks = 18;
@@ -235,8 +269,8 @@ int main(int argc, char** argv) {
   }
   startWatchdog();
 
-  const bool running = scenario == "run" || scenario == "box-run" || scenario == "drag-run" || scenario == "twice" ||
-                       scenario == "mixed" || scenario == "lost-run";
+  const bool running = scenario == "run" || scenario == "box-run" || scenario == "drag-run" ||
+                       scenario == "drag-after" || scenario == "twice" || scenario == "mixed" || scenario == "lost-run";
   const bool boxed = scenario == "box-idle" || scenario == "box-run";
   const bool saving = scenario == "save";
   bool boxSeen = false;
@@ -277,15 +311,12 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &window, [&window] { selectFirstEntry(window); });
           } else if (scenario == "drag-run") {
             QTimer::singleShot(0, &window, [&window, signal] {
-              auto* memo = control<QWidget>(window, "Memo1");
-              auto* drag = new QDrag(memo);
-              auto* text = new QMimeData;
-              text->setText(QStringLiteral("Ханойская башня"));
-              drag->setMimeData(text);
-              QTimer::singleShot(100, memo, [signal] { sendSignal(signal); });  // in the drag's own loop
-              drag->exec(Qt::CopyAction | Qt::MoveAction);
-              dragReturned = true;
+              QTimer::singleShot(100, &window, [signal] { sendSignal(signal); });  // in the drag's own loop
+              dragMemoText(window);
             });
+          } else if (scenario == "drag-after") {
+            new DragOnClose(window);
+            sendSignal(signal);
           } else if (scenario == "twice") {
             std::raise(signal);  // handled before raise returns
             std::raise(signal);
@@ -362,7 +393,7 @@ int main(int argc, char** argv) {
     expect(steps == 0, "no move was made");
   }
   if (boxed) expect(boxSeen, "the error box of the failed save was open when the signal came");
-  if (scenario == "drag-run") expect(dragReturned, "the drag was cancelled");
+  if (scenario == "drag-run" || scenario == "drag-after") expect(dragReturned, "the drag was cancelled");
   if (saving) {
     const bool during = saveWatcher && saveWatcher->duringSave();
     expect(saveWatcher && saveWatcher->signalled(), "the signal was sent");

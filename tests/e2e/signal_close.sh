@@ -69,7 +69,7 @@ done
 
 # 3. The situations of the driver. The save's file is checked in a UTF-8 locale.
 for sig in TERM INT HUP; do
-  for scenario in early unlooped idle run box-idle box-run drag-run mixed twice save; do
+  for scenario in early unlooped idle run box-idle box-run drag-run drag-after mixed twice save; do
     for attempt in 1 2 3 4 5; do
       dir="$root/$scenario-$sig-$attempt"; mkdir "$dir"
       status=0
