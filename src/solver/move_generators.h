@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 
+#include <concepts>
+
 #include "core/constants.h"
 #include "solver/call_stack.h"
 #include "solver/split_count.h"
@@ -31,6 +33,15 @@ inline constexpr int kSmallFourPegTop = 5;
 //   void leave();                      the innermost call returns
 // The run's own playback has none of them, and its code is the same as if
 // these calls were not written.
+//
+// A sink that follows no calls may also take a whole MoveTower3 call freely:
+//   bool movesFreely(int from, int to, int via, int count);
+//                          the call's 2^count - 1 moves can be made with no
+//                          look up between them: no stop, message pass or
+//                          label falls among them, and the table takes them
+//   void freeMove(int from, int to);  one move of such a call
+// Such a call is made as the bare recursion, without its checks and passes,
+// which could do nothing in it.
 template <class Sink>
 class MoveGenerators : public Sink {
  public:
@@ -77,6 +88,34 @@ class MoveGenerators : public Sink {
     s.stageTo(1);
     s.leave();
   };
+  static constexpr bool kMovesFreely = requires(Sink & s) {
+    { s.movesFreely(1, 3, 2, 4) } -> std::same_as<bool>;
+    s.freeMove(1, 3);
+  };
+  static_assert(!(kFollowsCalls && kMovesFreely), "a call made freely is followed by nothing");
+
+  // A MoveTower3 call made freely; towers of up to three disks inline, as above.
+  void freeTower(int from, int to, int via, int count) {
+    switch (count) {
+      case 1:
+        return freeSmallTower<1>(from, to, via);
+      case 2:
+        return freeSmallTower<2>(from, to, via);
+      case 3:
+        return freeSmallTower<3>(from, to, via);
+      default:
+        if (count < 1) return;
+        freeTower(from, via, to, count - 1);
+        Sink::freeMove(from, to);
+        freeTower(via, to, from, count - 1);
+    }
+  }
+  template <int N>
+  [[gnu::always_inline]] void freeSmallTower(int from, int to, int via) {
+    if constexpr (N > 1) freeSmallTower<N - 1>(from, via, to);
+    Sink::freeMove(from, to);
+    if constexpr (N > 1) freeSmallTower<N - 1>(via, to, from);
+  }
   void follow(Procedure p, int disks, int from, int to, int via, int spare, int split = 0) {
     if constexpr (kFollowsCalls) Sink::enter(callFrame(p, disks, from, to, via, spare, 0, split));
   }
@@ -117,6 +156,9 @@ void MoveGenerators<Sink>::MoveWholeTower(int pegs, int n) {
 template <class Sink>
 void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
   if (this->stopped()) return;
+  if constexpr (kMovesFreely) {
+    if (Sink::movesFreely(from, to, via, count)) return freeTower(from, to, via, count);
+  }
   follow(Procedure::MoveTower3, count, from, to, via, 0);
   // The count - 1 disks above go aside and come back on top.
   followStage(1);

@@ -25,12 +25,13 @@ class Playback {
  public:
   Playback(PuzzleState& s, Host& host, SolveContext& ctx)
       : s_(s),
-        game_(s.game),
         host_(host),
+        pacer_(s.run.pacer()),
+        hostPassesAtPassAt_(host.pumpsOnlyAtPassAt()),
+        game_(s.game),
         ctx_(ctx),
         list_(host.moveList()),
-        geometry_(s.metrics),
-        pacer_(s.run.pacer()) {
+        geometry_(s.metrics) {
     pacer_.labelsShown(game_.MoveCount);
   }
 
@@ -60,6 +61,14 @@ class Playback {
     if (s_.game.MoveCount == s_.run.pacer().labelsAt()) updateLabels(from, to);
   }
 
+  PuzzleState& s_;
+  Host& host_;
+  // When the labels are shown, when the run waits: compared with the
+  // counter at every move, which costs less than a division per move.
+  RunPacer& pacer_;
+  // The host's pump() does nothing below the pacer's passAt().
+  const bool hostPassesAtPassAt_;
+
  private:
   void listLine(int from, int to) {
     if (ctx_.ShowList && !s_.SolverIdle()) appendLine(from, to);
@@ -72,16 +81,11 @@ class Playback {
   void showLabels();
   [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
 
-  PuzzleState& s_;
   Game& game_;
-  Host& host_;
   SolveContext& ctx_;
   MoveList& list_;
   // The board the moves are played on, fixed when the run starts.
   const BoardGeometry geometry_;
-  // When the labels are shown, when the run waits: compared with the
-  // counter at every move, which costs less than a division per move.
-  RunPacer& pacer_;
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no
@@ -95,6 +99,26 @@ class DirectPlayback : public Playback<Host> {
   [[gnu::always_inline]] void move(int from, int to) {
     int fc, tc;
     if (this->takeMove(from, to, fc, tc)) this->template showDirectMove<Heard>(from, fc, to, tc);
+  }
+
+  // A call's moves are made freely when the host passes only at the pacer's
+  // passAt and no label, pass or stop can come among them: all three change
+  // only in a pass. The table must take the whole tower, as takeMove checks
+  // move by move: `from` holds its count disks, and no peg outgrows its slots.
+  bool movesFreely(int from, int to, int via, int count) const {
+    if (!this->hostPassesAtPassAt_ || count < 1 || count > kPegSlots) return false;
+    const Game& g = this->s_.game;
+    const std::int64_t last = g.MoveCount + ((std::int64_t{1} << count) - 1);
+    if (last >= this->pacer_.labelsAt() || last >= this->pacer_.passAt()) return false;
+    const int fc = g.count(from), tc = g.count(to), vc = g.count(via);
+    return fc >= count && fc < kPegSlots && tc >= 0 && tc + count < kPegSlots && vc >= 0 && vc + count < kPegSlots;
+  }
+  [[gnu::always_inline]] void freeMove(int from, int to) {
+    Game& g = this->s_.game;
+    const int fc = g.count(from), tc = g.count(to);
+    ++g.MoveCount;
+    moveTopDisk(g, from, to, VacatedSlot::Keep);
+    if constexpr (Heard) this->host_.drawDirectMove(from, fc, to, tc + 1);
   }
 };
 

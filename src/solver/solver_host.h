@@ -30,6 +30,10 @@ class SolverHost : public BoardHost {
   virtual bool hearsEachDirectMove() = 0;
   // Process pending window messages; other handlers may run inside.
   virtual void pump() = 0;
+  // Whether pump() does nothing at all while the move count is below the
+  // run pacer's passAt(). A run then makes the calls that end before that
+  // count (and before its labels) without looking up between their moves.
+  virtual bool pumpsOnlyAtPassAt() const { return false; }
   // Millisecond tick counter, and the blocking delay after a move.
   virtual std::uint64_t tickCount() = 0;
   virtual void delay(int ms) = 0;

@@ -91,6 +91,7 @@ class WindowHost final : public ControlHost {
     if (s_.game.MoveCount < s_.run.pacer().passAt()) return;
     pumpNow();
   }
+  bool pumpsOnlyAtPassAt() const override { return true; }
   std::uint64_t tickCount() override;
   void delay(int ms) override;
 

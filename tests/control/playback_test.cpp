@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/stats_text.h"
 #include "support/recording_host.h"
+#include "support/run_result.h"
 
 namespace hanoi::test {
 namespace {
@@ -195,6 +198,92 @@ TEST(SolvePlayback, DirectPlaybackPausesAndRefreshesLabelsByDelay) {
       EXPECT_EQ(l.percent, percentText(l.moveCount, p.s.game.MinMoves, "."));
     }
     EXPECT_EQ(p.host.clock - start, static_cast<std::uint64_t>(moves * delayMs));
+  }
+}
+
+// A fast run makes the calls that end before its next look up (its labels, a
+// message pass) without looking up between their moves. What it shows is the
+// same as when it looks at every call: the moves, the labels, the passes and
+// where a paused run waits, also with the table changed behind its back.
+struct FreeCallsCase {
+  const char* name;
+  int disks;
+  int passStride;
+  bool heard;                 // the host hears each direct move
+  std::int64_t pauseAt = 0;   // paused there, advanced twice, run to a call's end, resumed
+  bool tableChanged = false;  // a pass empties peg C's count under the run
+};
+
+struct SeenByHost {
+  std::vector<std::string> events;
+  std::vector<std::pair<std::int64_t, std::string>> labels;
+  std::vector<std::tuple<int, int, int, std::int64_t>> moves;
+  std::vector<std::int64_t> waitedAt;
+  int pumps = 0;
+  int faults = 0;
+  std::int64_t pumpCalls = 0;
+  RunResult result;
+};
+
+SeenByHost runLookingUp(const FreeCallsCase& c, bool freeCalls) {
+  Puzzle p;
+  auto& h = p.host;
+  h.passStride = c.passStride;
+  h.passesOnlyAtPassAt = freeCalls;
+  h.hearsDirectMoves = c.heard;
+  p.setup(c.disks, false);
+  if (c.pauseAt > 0) {
+    h.when = [&] { return p.s.game.MoveCount >= c.pauseAt; };
+    h.action = [&] { p.ctl.togglePause(); };
+    h.whileWaiting = {[&] { p.ctl.advance(); }, [&] { p.ctl.advance(); }, [&] { p.ctl.advanceToCallEnd(); },
+                      [&] { p.ctl.togglePause(); }};
+  } else if (c.tableChanged) {
+    h.when = [&] { return p.s.game.MoveCount >= 300; };
+    h.action = [&] { p.s.game.peg(3)[0] = kPegSlots - 2; };
+  }
+  p.solve();
+  SeenByHost seen{h.events, {}, {}, h.waitedAt, h.pumps, h.faults, h.pumpCalls, resultOf(p)};
+  for (const auto& l : h.labels) seen.labels.emplace_back(l.moveCount, l.steps + " " + l.seconds + " " + l.percent);
+  for (const auto& m : h.moves) seen.moves.emplace_back(m.from, m.to, m.disk, m.moveCount);
+  return seen;
+}
+
+TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
+  const std::vector<FreeCallsCase> cases = {
+      {"a pass at every look", 9, 1, true},
+      {"a pass every 64 moves", 12, 64, true},
+      {"a pass every 100 moves, unheard", 12, 100, false},
+      {"as the window: every 256 moves, unheard", 14, 256, false},
+      {"paused at move 517", 12, 256, false, 517},
+      {"paused at move 1000, heard", 11, 64, true, 1000},
+      {"paused at the first pass, heard", 9, 256, true, 3},
+      {"the table changed behind the run", 12, 256, false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SeenByHost looking = runLookingUp(c, false);
+    const SeenByHost free = runLookingUp(c, true);
+    EXPECT_EQ(free.events, looking.events);
+    EXPECT_EQ(free.labels, looking.labels);
+    EXPECT_EQ(free.moves, looking.moves);
+    EXPECT_EQ(free.waitedAt, looking.waitedAt);
+    EXPECT_EQ(free.pumps, looking.pumps);
+    EXPECT_EQ(free.faults, looking.faults);
+    EXPECT_EQ(free.result.list, looking.result.list);
+    EXPECT_EQ(free.result.table, looking.result.table);
+    EXPECT_EQ(free.result.moves, looking.result.moves);
+    if (c.pauseAt > 0) {
+      EXPECT_FALSE(looking.waitedAt.empty());
+    }
+    if (!c.tableChanged) {
+      EXPECT_EQ(looking.faults, 0);
+    }
+    if (c.passStride >= 64) {
+      // Whole calls went by without a look.
+      EXPECT_LT(free.pumpCalls, looking.pumpCalls / 2);
+    } else {
+      EXPECT_EQ(free.pumpCalls, looking.pumpCalls);
+    }
   }
 }
 

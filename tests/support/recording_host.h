@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,6 +69,12 @@ class RecordingHost : public ControlHost {
   // Beyond 2^32 on purpose: elapsed times must not depend on the clock's low bits.
   std::uint64_t clock = 5'000'000'000ULL;
   bool logEvents = true;  // off for long runs
+  // Looks at passes as the window does: a run's pump() does nothing until
+  // the move count reaches the pacer's passAt(), which a pass moves
+  // passStride moves on (0: a pass at every pump). passesOnlyAtPassAt
+  // then says so to the run, which may make whole calls without a look.
+  int passStride = 0;
+  bool passesOnlyAtPassAt = false;
 
   // What was shown.
   MoveList lines;
@@ -81,7 +88,8 @@ class RecordingHost : public ControlHost {
   int minStepsWrites = 0;
   int stepsWrites = 0;
   int percentWrites = 0;
-  int pumps = 0;
+  int pumps = 0;               // message passes
+  std::int64_t pumpCalls = 0;  // calls of pump(), a pass or not
   int repaints = 0;
   int diskCountReads = 0;
   std::vector<std::vector<std::string>> saves;  // the list's texts at each save
@@ -195,6 +203,7 @@ class RecordingHost : public ControlHost {
 
   // SolverHost
   void setRunning(bool running) override {
+    if (running && passStride > 0) s_.run.pacer().setClockEvery(passStride, s_.game.MoveCount);
     if (running) ++runsBegun;
     caption = running ? "Стоп" : "Решение";
     if (logEvents)
@@ -215,7 +224,21 @@ class RecordingHost : public ControlHost {
     if (logEvents) log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   bool hearsEachDirectMove() override { return hearsDirectMoves; }
+  bool pumpsOnlyAtPassAt() const override { return passStride > 0 && passesOnlyAtPassAt; }
   void pump() override {
+    ++pumpCalls;
+    if (passStride > 0) {
+      RunPacer& pacer = s_.run.pacer();
+      if (s_.game.MoveCount < pacer.passAt()) return;
+      // No clock: every look at passAt is a pass.
+      pacer.passDue(s_.game.MoveCount, std::chrono::milliseconds(0), [] { return std::chrono::milliseconds(0); });
+      pass();
+      pacer.passDone(s_.game.MoveCount);
+      return;
+    }
+    pass();
+  }
+  void pass() {
     ++pumps;
     if (logEvents) log("pump");
     // What was queued before this pass, as the window's clicks waiting for it.
