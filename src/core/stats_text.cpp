@@ -22,4 +22,18 @@ std::string secondsText(std::int64_t elapsedMs, const std::string& sep) {
   return formatGeneral(static_cast<double>(elapsedMs) / 1000.0, 15, 0, sep) + " c";  // Latin c
 }
 
+std::string runLabelText(StatLabel which, const RunLabelNumbers& n, const std::string& sep) {
+  switch (which) {
+    case StatLabel::Steps:
+      return stepsText(n.moves);
+    case StatLabel::Time:
+      return secondsText(n.ranMs, sep);
+    case StatLabel::Percent:
+      return percentText(n.moves, n.minMoves, sep);
+    case StatLabel::MinSteps:
+      break;
+  }
+  return {};
+}
+
 }  // namespace hanoi

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "core/board_host.h"
 #include "core/puzzle_state.h"
@@ -13,16 +12,17 @@ namespace hanoi {
 
 // A run's three labels: the steps made, the run's time without the time it
 // spent paused, and the steps as a share of the minimum. The run shows them
-// as it goes; a pause shows them at once.
+// as it goes; a pause shows them at once. The host is handed their numbers,
+// in this order, and makes the texts (runLabelText) when it likes.
 template <class Host>
 void showRunLabels(const PuzzleState& s, Host& host, SolveContext& ctx) {
-  const std::string sep = host.decimalSeparator();
-  host.setLabel(StatLabel::Steps, stepsText(s.game.MoveCount));
+  RunLabelNumbers n{s.game.MoveCount, s.game.MinMoves, 0};
+  host.setRunLabel(StatLabel::Steps, n);
   ctx.NowTick = host.tickCount();
   // Modular difference read as signed: 64-bit ticks do not wrap in any run's lifetime.
-  const std::uint64_t ran = ctx.NowTick - ctx.StartTick - s.run.pacer().pausedTicks(ctx.NowTick);
-  host.setLabel(StatLabel::Time, secondsText(static_cast<std::int64_t>(ran), sep));
-  host.setLabel(StatLabel::Percent, percentText(s.game.MoveCount, s.game.MinMoves, sep));
+  n.ranMs = static_cast<std::int64_t>(ctx.NowTick - ctx.StartTick - s.run.pacer().pausedTicks(ctx.NowTick));
+  host.setRunLabel(StatLabel::Time, n);
+  host.setRunLabel(StatLabel::Percent, n);
 }
 
 }  // namespace hanoi

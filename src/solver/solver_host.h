@@ -6,6 +6,7 @@
 #include "core/board_geometry.h"
 #include "core/board_host.h"
 #include "core/puzzle_state.h"
+#include "core/stats_text.h"
 
 namespace hanoi {
 
@@ -34,6 +35,11 @@ class SolverHost : public BoardHost {
   // run pacer's passAt(). A run then makes the calls that end before that
   // count (and before its labels) without looking up between their moves.
   virtual bool pumpsOnlyAtPassAt() const { return false; }
+  // A run's label at one of its label points, from its numbers: set at once
+  // here; a host that shows labels only now and then makes the text then.
+  virtual void setRunLabel(StatLabel which, const RunLabelNumbers& n) {
+    setLabel(which, runLabelText(which, n, decimalSeparator()));
+  }
   // Millisecond tick counter, and the blocking delay after a move.
   virtual std::uint64_t tickCount() = 0;
   virtual void delay(int ms) = 0;

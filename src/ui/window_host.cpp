@@ -114,6 +114,20 @@ void WindowHost::setLabel(StatLabel which, const std::string& text) {
   auto& slot = pendingLabels_[static_cast<std::size_t>(which)];
   slot.text = text;
   slot.pending = true;
+  slot.fromNumbers = false;
+}
+
+void WindowHost::setRunLabel(StatLabel which, const RunLabelNumbers& n) {
+  if (!s_.run.onStack()) {
+    SolverHost::setRunLabel(which, n);
+    return;
+  }
+  // A fast run reaches many label points between two message passes: only the
+  // last one's numbers are ever seen, and only they are made into text.
+  auto& slot = pendingLabels_[static_cast<std::size_t>(which)];
+  slot.numbers = n;
+  slot.pending = true;
+  slot.fromNumbers = true;
 }
 
 void WindowHost::showPendingLabels() {
@@ -121,7 +135,9 @@ void WindowHost::showPendingLabels() {
     auto& slot = pendingLabels_[i];
     if (!slot.pending) continue;
     slot.pending = false;
-    column_.setValue(static_cast<StatLabel>(i), QString::fromStdString(slot.text));
+    const auto which = static_cast<StatLabel>(i);
+    const std::string text = slot.fromNumbers ? runLabelText(which, slot.numbers, decimalSeparator()) : slot.text;
+    column_.setValue(which, QString::fromStdString(text));
   }
 }
 

@@ -78,6 +78,7 @@ class WindowHost final : public ControlHost {
   // BoardHost and SolverHost
   MoveList& moveList() override { return list_; }
   void setLabel(StatLabel which, const std::string& text) override;
+  void setRunLabel(StatLabel which, const RunLabelNumbers& n) override;
   void repaint() override;
   std::string decimalSeparator() override;
   void setRunning(bool running) override;
@@ -126,9 +127,12 @@ class WindowHost final : public ControlHost {
   std::function<void(const QString&)> announce_;
   QPointer<CallsWindow> callsWindow_;
   std::function<void()> afterShow_;
+  // A label's text, or the numbers of a run's label, kept until the next pass.
   struct PendingLabel {
     std::string text;
+    RunLabelNumbers numbers;
     bool pending = false;
+    bool fromNumbers = false;
   };
   std::array<PendingLabel, 4> pendingLabels_;
 };

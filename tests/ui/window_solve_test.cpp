@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/general_format.h"
+#include "core/stats_text.h"
 #include "gui_fixture.h"
 #include "ui/spin_button.h"
 
@@ -328,6 +330,30 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish
+}
+
+// At the shipped message cadence a fast run makes whole calls between two
+// looks up and shows its labels only at a pass: each pass shows the labels of
+// the last thousandth move, all three of the same move.
+TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
+  w().setPumpInterval(std::chrono::microseconds(5000));
+  setDisks(22);
+  setDelay(0);
+  const std::string sep = localeDecimalSeparator();
+  int passes = 0;
+  w().setPumpHook([&] {
+    ++passes;
+    const std::int64_t last = s().game.MoveCount / 1000 * 1000;
+    EXPECT_EQ(stepsLabel()->text(), QString::number(last)) << "at move " << s().game.MoveCount;
+    if (last > 0) {
+      EXPECT_EQ(percentLabel()->text().toStdString(), percentText(last, s().game.MinMoves, sep));
+    }
+  });
+  solve();
+  w().setPumpHook({});
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("4194303"));
+  EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
 TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
