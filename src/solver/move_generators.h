@@ -57,30 +57,49 @@ class MoveGenerators : public Sink {
  private:
   // MoveTower3 of `count` disks (none below 1). Towers of up to three disks,
   // seven in eight of all calls, are made inline, without calls of their own.
+  // Free: the tower is part of a call made freely (see movesFreely).
+  template <bool Free = false>
   [[gnu::always_inline]] void tower(int from, int to, int via, int count) {
     switch (count) {
       case 1:
-        return smallTower<1>(from, to, via);
+        return smallTower<1, Free>(from, to, via);
       case 2:
-        return smallTower<2>(from, to, via);
+        return smallTower<2, Free>(from, to, via);
       case 3:
-        return smallTower<3>(from, to, via);
+        return smallTower<3, Free>(from, to, via);
       default:
-        if (count > 3) MoveTower3(from, to, via, count);
+        if (count <= 3) return;
+        if constexpr (Free) {
+          freeTower(from, to, via, count);
+        } else {
+          MoveTower3(from, to, via, count);
+        }
     }
   }
-  template <int N>
+  template <int N, bool Free>
   [[gnu::always_inline]] void smallTower(int from, int to, int via) {
-    if (this->stopped()) return;
-    follow(Procedure::MoveTower3, N, from, to, via, 0);
-    followStage(1);
-    if constexpr (N > 1) smallTower<N - 1>(from, via, to);
-    followStage(2);
-    this->move(from, to);
-    followStage(3);
-    if constexpr (N > 1) smallTower<N - 1>(via, to, from);
-    followLeave();
-    this->pump();
+    if constexpr (Free) {
+      if constexpr (N > 1) smallTower<N - 1, true>(from, via, to);
+      Sink::freeMove(from, to);
+      if constexpr (N > 1) smallTower<N - 1, true>(via, to, from);
+    } else {
+      if (this->stopped()) return;
+      follow(Procedure::MoveTower3, N, from, to, via, 0);
+      followStage(1);
+      if constexpr (N > 1) smallTower<N - 1, false>(from, via, to);
+      followStage(2);
+      this->move(from, to);
+      followStage(3);
+      if constexpr (N > 1) smallTower<N - 1, false>(via, to, from);
+      followLeave();
+      this->pump();
+    }
+  }
+  // A MoveTower3 call of more than three disks made freely: the bare recursion.
+  void freeTower(int from, int to, int via, int count) {
+    tower<true>(from, via, to, count - 1);
+    Sink::freeMove(from, to);
+    tower<true>(via, to, from, count - 1);
   }
 
   static constexpr bool kFollowsCalls = requires(Sink & s, const CallFrame& f) {
@@ -94,28 +113,6 @@ class MoveGenerators : public Sink {
   };
   static_assert(!(kFollowsCalls && kMovesFreely), "a call made freely is followed by nothing");
 
-  // A MoveTower3 call made freely; towers of up to three disks inline, as above.
-  void freeTower(int from, int to, int via, int count) {
-    switch (count) {
-      case 1:
-        return freeSmallTower<1>(from, to, via);
-      case 2:
-        return freeSmallTower<2>(from, to, via);
-      case 3:
-        return freeSmallTower<3>(from, to, via);
-      default:
-        if (count < 1) return;
-        freeTower(from, via, to, count - 1);
-        Sink::freeMove(from, to);
-        freeTower(via, to, from, count - 1);
-    }
-  }
-  template <int N>
-  [[gnu::always_inline]] void freeSmallTower(int from, int to, int via) {
-    if constexpr (N > 1) freeSmallTower<N - 1>(from, via, to);
-    Sink::freeMove(from, to);
-    if constexpr (N > 1) freeSmallTower<N - 1>(via, to, from);
-  }
   void follow(Procedure p, int disks, int from, int to, int via, int spare, int split = 0) {
     if constexpr (kFollowsCalls) Sink::enter(callFrame(p, disks, from, to, via, spare, 0, split));
   }
@@ -157,7 +154,7 @@ template <class Sink>
 void MoveGenerators<Sink>::MoveTower3(int from, int to, int via, int count) {
   if (this->stopped()) return;
   if constexpr (kMovesFreely) {
-    if (Sink::movesFreely(from, to, via, count)) return freeTower(from, to, via, count);
+    if (Sink::movesFreely(from, to, via, count)) return tower<true>(from, to, via, count);
   }
   follow(Procedure::MoveTower3, count, from, to, via, 0);
   // The count - 1 disks above go aside and come back on top.
