@@ -27,7 +27,7 @@ class Playback {
       : s_(s),
         host_(host),
         pacer_(s.run.pacer()),
-        hostPassesAtPassAt_(host.pumpsOnlyAtPassAt()),
+        hostPumpsOnlyAtPassAt_(host.pumpsOnlyAtPassAt()),
         game_(s.game),
         ctx_(ctx),
         list_(host.moveList()),
@@ -67,7 +67,7 @@ class Playback {
   // counter at every move, which costs less than a division per move.
   RunPacer& pacer_;
   // The host's pump() does nothing below the pacer's passAt().
-  const bool hostPassesAtPassAt_;
+  const bool hostPumpsOnlyAtPassAt_;
 
  private:
   void listLine(int from, int to) {
@@ -102,11 +102,12 @@ class DirectPlayback : public Playback<Host> {
   }
 
   // A call's moves are made freely when the host passes only at the pacer's
-  // passAt and no label, pass or stop can come among them: all three change
-  // only in a pass. The table must take the whole tower, as takeMove checks
-  // move by move: `from` holds its count disks, and no peg outgrows its slots.
+  // passAt() and they all end before it and before labelsAt(): then neither
+  // the labels nor a pass can come among them, nor a stop, which comes only
+  // in a pass. The table must take the whole tower, as takeMove checks move
+  // by move: `from` holds its count disks, and no peg outgrows its slots.
   bool movesFreely(int from, int to, int via, int count) const {
-    if (!this->hostPassesAtPassAt_ || count < 1 || count > kPegSlots) return false;
+    if (!this->hostPumpsOnlyAtPassAt_ || count < 1 || count > kPegSlots) return false;
     const Game& g = this->s_.game;
     const std::int64_t last = g.MoveCount + ((std::int64_t{1} << count) - 1);
     if (last >= this->pacer_.labelsAt() || last >= this->pacer_.passAt()) return false;
