@@ -20,8 +20,9 @@ namespace hanoi {
 //  - the paused time, which is not the run's;
 //  - the last move the run made before it looked up (what a released move
 //    was, for a screen reader).
-// The playback tells it each move it shows and reads two numbers per move;
-// the window only does the blocking wait and the pass itself. Nothing here
+// The playback tells it each move it shows and reads two numbers per move,
+// or once before a call it makes freely (all of whose moves come before
+// both); the window only does the blocking wait and the pass itself. Nothing here
 // points back into the run.
 class RunPacer {
  public:
@@ -84,7 +85,8 @@ class RunPacer {
   // --- The labels ---------------------------------------------------------
   // The move count at which the run next shows its labels: the next multiple
   // of labelEvery, or the last move released to a paused run if that comes
-  // first. The playback compares its counter with it at every move.
+  // first. The playback compares its counter with it at every move, or once
+  // before a call it makes freely.
   std::int64_t labelsAt() const { return labelsAt_; }
   void labelsShown(std::int64_t moveCount) {
     labelsAt_ = std::min((moveCount / kLabelEveryMoves + 1) * kLabelEveryMoves, holdAt_ > moveCount ? holdAt_ : kNever);

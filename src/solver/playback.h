@@ -64,7 +64,8 @@ class Playback {
   PuzzleState& s_;
   Host& host_;
   // When the labels are shown, when the run waits: compared with the
-  // counter at every move, which costs less than a division per move.
+  // counter at every move (once before a call made freely), which costs
+  // less than a division per move.
   RunPacer& pacer_;
   // The host's pump() does nothing below the pacer's passAt().
   const bool hostPumpsOnlyAtPassAt_;
