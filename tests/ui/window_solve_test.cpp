@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Solve runs in the real window: start, finish, and every stop action made
 // through real widget events that the run's own message processing delivers.
+#include <thread>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -265,33 +267,43 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
 
 // A stop clicked after such a start, in the same message pass, reaches the
 // new run at its first pass, as it would have had the run begun at once: the
-// run starts from the reset board and is stopped after its first move.
+// run starts from the reset board and is stopped after its first move. Also
+// at the shipped cadence, where a run's passes are a few milliseconds apart
+// and a short run may otherwise end before its first.
 TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
-  setDisks(6);
-  setDelay(0);
-  for (const bool byReset : {false, true}) {
-    SCOPED_TRACE(byReset ? "reset button" : "solve button");
-    int stage = 0;
-    w().setPumpHook([&] {
-      if (stage == 0 && s().game.MoveCount >= 5) {
-        stage = 1;
-        QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
-        QTest::mouseClick(solveButton(), Qt::LeftButton);  // start, once the old run has returned
-        QTest::mouseClick(byReset ? resetButton() : solveButton(), Qt::LeftButton);
-      } else if (stage == 1 && s().game.MoveCount < 5) {
-        stage = 2;  // the new run's first pass
-        EXPECT_EQ(s().game.MoveCount, 1);
-        EXPECT_EQ(solveButton()->text(), QStringLiteral("Стоп"));
-      }
-    });
-    solve();
-    w().setPumpHook({});
-    EXPECT_EQ(stage, 2);
-    EXPECT_EQ(s().game.MoveCount, 1);
-    EXPECT_EQ(s().game.count(1), 5);
-    EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
-    EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
-    EXPECT_FALSE(s().run.onStack());
+  for (const int intervalUs : {0, 5000}) {
+    w().setPumpInterval(std::chrono::microseconds(intervalUs));
+    const int disks = intervalUs == 0 ? 6 : 12;  // a first pass for the first run
+    setDisks(disks);
+    setDelay(0);
+    for (const bool byReset : {false, true}) {
+      SCOPED_TRACE(std::string(byReset ? "reset button" : "solve button") + ", passes " + std::to_string(intervalUs) +
+                   " us apart");
+      int stage = 0;
+      w().setPumpHook([&] {
+        if (stage == 0 && s().game.MoveCount >= 5) {
+          stage = 1;
+          QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
+          QTest::mouseClick(solveButton(), Qt::LeftButton);  // start, once the old run has returned
+          QTest::mouseClick(byReset ? resetButton() : solveButton(), Qt::LeftButton);
+        } else if (stage == 1 && s().game.MoveCount < 5) {
+          stage = 2;  // the new run's first pass
+          EXPECT_EQ(s().game.MoveCount, 1);
+          EXPECT_EQ(solveButton()->text(), QStringLiteral("Стоп"));
+        }
+      });
+      // The first run's first look at the clock finds a pass due.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 * intervalUs / 1000));
+      solve();
+      QCoreApplication::processEvents();  // anything still posted to the window
+      w().setPumpHook({});
+      EXPECT_EQ(stage, 2);
+      EXPECT_EQ(s().game.MoveCount, 1);
+      EXPECT_EQ(s().game.count(1), disks - 1);
+      EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
+      EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+      EXPECT_FALSE(s().run.onStack());
+    }
   }
 }
 
