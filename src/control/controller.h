@@ -234,6 +234,7 @@ void Controller<Host>::solveOrStop() {
     if (!s_.run.takeRestartRequest()) return;
     settings = deferredStart_;
     // Queued before the run begins; nothing passes over the messages until it has.
+    if (!heldForStart_.empty()) s_.run.pacer().firstLookPasses();
     for (auto& action : std::exchange(heldForStart_, {})) host_.callAtNextPass(std::move(action));
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/peg_move.h"
@@ -36,7 +37,7 @@ class RunPacer {
     pausedSinceOpen_ = false;
     labelsAt_ = kNever;
     passAt_ = 0;
-    passDue_ = false;
+    passDue_ = std::exchange(firstLookPasses_, false);
     last_ = {};
     lastAt_ = -1;
     waitedAt_ = -1;
@@ -114,11 +115,14 @@ class RunPacer {
   // A pass is over at moveCount.
   void passDone(std::int64_t moveCount) { passAt_ = std::min(moveCount + clockEvery_, holdAt_); }
   // Moves between looks at the clock (0: a look at every move); the first
-  // look `moves` after moveCount.
+  // look `moves` after moveCount, or at once when a pass is asked for.
   void setClockEvery(std::int64_t moves, std::int64_t moveCount) {
     clockEvery_ = moves;
-    passAt_ = moveCount + moves;
+    passAt_ = passDue_ ? 0 : moveCount + moves;
   }
+  // The next run's first look is a pass: calls that came before it began are
+  // held for that pass, which they would have met as its first call ended.
+  void firstLookPasses() { firstLookPasses_ = true; }
   // The next call looks at the clock.
   void lookNow() { passAt_ = 0; }
 
@@ -150,6 +154,7 @@ class RunPacer {
   std::int64_t passAt_ = 0;
   std::int64_t clockEvery_ = 0;
   bool passDue_ = false;
+  bool firstLookPasses_ = false;  // kept for the next begin()
   bool pausedSinceOpen_ = false;
   std::uint64_t pausedSince_ = 0;
   std::uint64_t pausedTicks_ = 0;

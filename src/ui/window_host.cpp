@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
-#include <utility>
 
 #include "core/general_format.h"
 #include "render/board_painter.h"
@@ -62,7 +61,6 @@ void WindowHost::closeWindow() {
 void WindowHost::callAtNextPass(std::function<void()> call) {
   // Posted to the window, so it goes with it; shown afterwards as any action is.
   if (!window_) return;
-  passAtFirstLook_ = true;
   QMetaObject::invokeMethod(
       window_.data(),
       [this, call = std::move(call)] {
@@ -145,12 +143,7 @@ void WindowHost::showPendingLabels() {
 
 void WindowHost::setRunning(bool running) {
   column_.setRunning(running);
-  if (!running) return;
-  pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
-  // Calls held for this run's first pass came before it began: that pass is
-  // at its first look, as its first call ends, and not some milliseconds on,
-  // when a short run may be over.
-  if (std::exchange(passAtFirstLook_, false)) pacer_.passAfterThisMove();
+  if (running) pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
 }
 
 void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) {

@@ -135,7 +135,6 @@ class WindowHost final : public ControlHost {
     bool fromNumbers = false;
   };
   std::array<PendingLabel, 4> pendingLabels_;
-  bool passAtFirstLook_ = false;  // calls wait for the next run's first pass
 };
 
 }  // namespace hanoi

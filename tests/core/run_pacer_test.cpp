@@ -108,6 +108,24 @@ TEST(RunPacer, PassesComeByTheClockByRequestAndAtEveryWait) {
   EXPECT_EQ(clockReads, 3);  // a requested pass and a wait read no clock
 }
 
+// Calls held for a run that has not begun yet meet it at its first look,
+// whatever the clock says; the run after it looks by the clock again.
+TEST(RunPacer, TheFirstLookOfARunWithHeldCallsIsAPass) {
+  RunPacer p;
+  p.firstLookPasses();
+  p.begin();
+  p.setClockEvery(256, 0);
+  EXPECT_EQ(p.passAt(), 0);
+  const auto justPassed = [] { return milliseconds(0); };
+  EXPECT_TRUE(p.passDue(1, milliseconds(5), justPassed));
+  p.passDone(1);
+  EXPECT_EQ(p.passAt(), 257);
+  p.begin();
+  p.setClockEvery(256, 0);
+  EXPECT_EQ(p.passAt(), 256);
+  EXPECT_FALSE(p.passDue(256, milliseconds(5), justPassed));
+}
+
 TEST(RunPacer, TimePausedIsCountedOverResumesAndUpToTheFinishAfterAStop) {
   RunPacer p;
   p.begin();
