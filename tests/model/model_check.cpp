@@ -55,6 +55,8 @@ struct Program {
   explicit Program(const Options& o) : model(settings, o.sep, o.hearsDirectMoves) {
     p.host.sep = o.sep;
     p.host.hearsDirectMoves = o.hearsDirectMoves;
+    p.host.passStride = o.passStride;
+    p.host.passesOnlyAtPassAt = true;
     p.host.logEvents = false;
     p.host.disks = settings.disks;
     p.host.delayFactor = settings.delay;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -270,6 +271,13 @@ TEST(ModelReplay, WrittenSequencesAgree) {
        {act::typeDelay(0), act::typeDisks(8), act::showList(true), act::solveOrStop(),
         act::inPump(5, act::solveOrStop()), act::inPump(6, act::solveOrStop()), act::inPump(6, act::solveOrStop()),
         act::selectEntry()}},
+      // At passes 256 moves apart the new run, 81 moves, ends before its
+      // first pass by the clock: the held clicks still meet it at its first
+      // call's end, not the idle program after it.
+      {"held clicks meet a short new run, passes spaced as in the window",
+       {.passStride = 256},
+       {act::typeDisks(12), act::solveOrStop(), act::inPump(1, act::pegCount(true)), act::inPump(1, act::solveOrStop()),
+        act::inPump(1, act::solveOrStop()), act::inPump(1, act::solveOrStop())}},
       {"a reset after a deferred start, animated",
        {.hearsDirectMoves = false, .sep = ","},
        {act::typeDelay(0), act::typeDisks(8), act::solveOrStop(), act::inPump(5, act::solveOrStop()),
@@ -344,6 +352,7 @@ Options optionsFor(std::uint64_t seed) {
   Options o;
   o.hearsDirectMoves = rng() % 5 != 0;
   o.sep = rng() % 4 == 0 ? "," : ".";
+  o.passStride = std::array{0, 0, 16, 256}[rng() % 4];
   return o;
 }
 
@@ -362,7 +371,7 @@ std::string shrunkTest(std::uint64_t seed, const Options& options, const std::ve
      << runAgainstModel(options, shrunk) << "\n"
      << "TEST(ControllerModelCase, Seed" << seed << ") {\n"
      << "  const Options options{.hearsDirectMoves = " << (options.hearsDirectMoves ? "true" : "false") << ", .sep = \""
-     << options.sep << "\"};\n"
+     << options.sep << "\", .passStride = " << options.passStride << "};\n"
      << "  const std::vector<Action> actions = {\n"
      << toCpp(shrunk, "      ") << "  };\n"
      << "  EXPECT_EQ(runAgainstModel(options, actions), \"\");\n"
