@@ -118,6 +118,18 @@ def frame_of(win):
     return (at.x - left, at.y - top, at.x + geo.width + right, at.y + geo.height + bottom)
 
 
+def has_focus(win):
+    """Whether X gives the keys to `win` or a window inside it: the manager hands
+    the focus back to the main window a moment after a box is gone, and a key
+    pressed before that goes nowhere."""
+    w = d.get_input_focus().focus
+    while isinstance(w, type(root)) and w.id != root.id:
+        if w.id == win.id:
+            return True
+        w = w.query_tree().parent
+    return False
+
+
 def box_caption(pid):
     boxes = windows_of(pid)[1]
     return caption(boxes[0]) if len(boxes) == 1 else "%d boxes" % len(boxes)
@@ -163,6 +175,7 @@ def main():
         key("Return")
         wait_for("that box closed", lambda: len(windows_of(app.pid)[1]), 0)
         wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
+        wait_for("the main window's focus", lambda: has_focus(main_win), True)
 
         # The calls window: its own caption, and its whole frame on the screen
         # and clear of the main window's (on this screen only the space below
