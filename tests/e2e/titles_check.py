@@ -145,6 +145,7 @@ def main():
             return 1
         main_win = windows_of(app.pid)[0]
         wait_for("idle", lambda: caption(main_win), "Ханойская башня")
+        wait_for("the main window's focus at the start", lambda: has_focus(main_win), True)
 
         # A long run (20 disks), paused by P, resumed by P, then stopped.
         click(main_win, DISKS_EDIT)
