@@ -121,7 +121,7 @@ def frame_of(win):
 def has_focus(win):
     """Whether X gives the keys to `win` or a window inside it: the manager hands
     the focus back to the main window a moment after a box is gone, and a key
-    pressed before that goes nowhere."""
+    pressed before that goes to the manager's own window and is lost."""
     w = d.get_input_focus().focus
     while isinstance(w, type(root)) and w.id != root.id:
         if w.id == win.id:
