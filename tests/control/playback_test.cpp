@@ -269,9 +269,7 @@ TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
     EXPECT_EQ(free.waitedAt, looking.waitedAt);
     EXPECT_EQ(free.pumps, looking.pumps);
     EXPECT_EQ(free.faults, looking.faults);
-    EXPECT_EQ(free.result.list, looking.result.list);
-    EXPECT_EQ(free.result.table, looking.result.table);
-    EXPECT_EQ(free.result.moves, looking.result.moves);
+    expectSameResult(free.result, looking.result);
     if (c.pauseAt > 0) {
       EXPECT_FALSE(looking.waitedAt.empty());
     }

@@ -22,11 +22,12 @@ struct RunResult {
 
 inline RunResult resultOf(const Puzzle& p) { return {p.listTexts(), p.s.game.PegTable, p.s.game.MoveCount}; }
 
-// The run ended as `plain` did: the same list, board and step count.
-inline void expectSameResult(const Puzzle& p, const RunResult& plain) {
-  EXPECT_EQ(p.listTexts(), plain.list);
-  EXPECT_EQ(p.s.game.PegTable, plain.table);
-  EXPECT_EQ(p.s.game.MoveCount, plain.moves);
+// A run ended as `plain` did: the same list, board and step count.
+inline void expectSameResult(const RunResult& got, const RunResult& plain) {
+  EXPECT_EQ(got.list, plain.list);
+  EXPECT_EQ(got.table, plain.table);
+  EXPECT_EQ(got.moves, plain.moves);
 }
+inline void expectSameResult(const Puzzle& p, const RunResult& plain) { expectSameResult(resultOf(p), plain); }
 
 }  // namespace hanoi::test
