@@ -33,9 +33,7 @@ QString keysTable() {
     }
     html += QStringLiteral("<tr><td width=\"35%\">%1</td><td>%2</td></tr>").arg(keysCell(row.keys), cell(row.action));
   }
-  html += QStringLiteral("</table><p>%1</p>")
-              .arg(cell("Буквы действуют и в русской раскладке. Пока курсор в поле дисков, поле задержки или в "
-                        "памятке, клавиши остаются им, кроме Pause и F1."));
+  html += QStringLiteral("</table><p>%1</p>").arg(cell(keyTableNote()));
   return html;
 }
 

@@ -41,39 +41,111 @@ const std::array kTable{
     KeyRow{G::Playing, "1, 2, 3, 4",
            "на доске (Tab): прутки A–D, как щелчок по ним: сначала откуда взять диск, потом куда положить; "
            "также на цифровой клавиатуре",
+           "1, 2, 3, 4",
+           "on the board (reach it with Tab): pegs A–D, as a click on them: first where to take a disk from, then "
+           "where to put it; on the keypad too",
            W::None, true, kPegPresses},
-    KeyRow{G::Playing, "Ctrl+Z", "взять назад последний ход, сделанный рукой", W::TakeBack, false, kTakeBackPresses},
-    KeyRow{G::Playing, "Ctrl+Y, Ctrl+Shift+Z", "сделать взятый назад ход снова", W::Redo, false, kRedoPresses},
-    KeyRow{G::Solution, "P, Pause", "пауза решения и продолжение", W::Pause, false, kPausePresses},
-    KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", W::Advance, false, kAdvancePresses},
-    KeyRow{G::Solution, "Shift+N", "во время паузы: доиграть текущий вызов до конца и снова ждать", W::AdvanceToCallEnd,
-           false, kCallEndPresses},
+    KeyRow{G::Playing, "Ctrl+Z", "взять назад последний ход, сделанный рукой", "Ctrl+Z",
+           "take back the last move made by hand", W::TakeBack, false, kTakeBackPresses},
+    KeyRow{G::Playing, "Ctrl+Y, Ctrl+Shift+Z", "сделать взятый назад ход снова", "Ctrl+Y, Ctrl+Shift+Z",
+           "make a taken-back move again", W::Redo, false, kRedoPresses},
+    KeyRow{G::Solution, "P, Pause", "пауза решения и продолжение", "P, Pause", "pause a solution, and go on", W::Pause,
+           false, kPausePresses},
+    KeyRow{G::Solution, "N", "во время паузы: ещё один ход решения", "N", "while paused: one more move of the solution",
+           W::Advance, false, kAdvancePresses},
+    KeyRow{G::Solution, "Shift+N", "во время паузы: доиграть текущий вызов до конца и снова ждать", "Shift+N",
+           "while paused: play on to the end of the call under way (the innermost one with more than one move "
+           "left), then wait again",
+           W::AdvanceToCallEnd, false, kCallEndPresses},
     KeyRow{G::LearningAids, "H",
-           "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", W::Hint,
+           "подсказка: выбрать пруток, с которого идёт следующий ход к цели; нажатая снова, делает этот ход", "H",
+           "hint: choose the peg the next move towards the goal starts from; pressed again, make that move", W::Hint,
            false, kHintPresses},
-    KeyRow{G::LearningAids, "R", "окно «Ход решения»: вызовы решения на этом ходу; открыть и закрыть", W::Calls, false,
-           kCallsPresses},
+    KeyRow{G::LearningAids, "R", "окно «Ход решения»: вызовы решения на этом ходу; открыть и закрыть", "R",
+           "the window «Ход решения»: the calls of the program's solution at this move; open and close it", W::Calls,
+           false, kCallsPresses},
     KeyRow{G::LearningAids,
            "Ctrl+Плюс, Ctrl+Минус, Ctrl+0",
            "в окне «Ход решения»: текст крупнее, мельче, обычного размера",
+           "Ctrl+Plus, Ctrl+Minus, Ctrl+0",
+           "in «Ход решения»: larger, smaller, normal text",
            W::None,
            false,
            {}},
-    KeyRow{G::LearningAids, "Escape", "в окне «Ход решения»: закрыть его", W::None, false, {}},
+    KeyRow{G::LearningAids,
+           "Escape",
+           "в окне «Ход решения»: закрыть его",
+           "Escape",
+           "in «Ход решения»: close it",
+           W::None,
+           false,
+           {}},
     KeyRow{G::MoveList,
            "Вверх, Вниз, Page Up, Page Down, Home, End",
            "выбрать ход; список ходов записывается в файл xxx.xxx",
+           "Up, Down, Page Up, Page Down, Home, End",
+           "select a move; the list is written to the file xxx.xxx",
            W::None,
            false,
            {}},
-    KeyRow{G::MoveList, "цифры", "выбрать ход, номер которого начинается с них", W::None, false, {}},
-    KeyRow{G::Window, "Tab, Shift+Tab", "к следующему или предыдущему элементу окна", W::None, false, {}},
-    KeyRow{G::Window, "Пробел", "нажать кнопку, поставить или снять флажок", W::None, false, {}},
-    KeyRow{G::Window, "Enter", "нажать кнопку «Решение» или «Сброс» (флажок не меняет)", W::None, false, {}},
-    KeyRow{G::Window, "Вверх, Вниз", "в полях дисков и задержки: изменить число, как стрелки поля", W::None, false, {}},
-    KeyRow{G::Window, "Влево, Вправо", "на «3» или «4»: выбрать число прутков", W::None, false, {}},
-    KeyRow{G::Window, "F1", "эта таблица клавиш; Escape или Enter закрывает её", W::Help, false, kHelpPresses},
-    KeyRow{G::Window, "Alt+F4", "закрыть окно (решение сначала останавливается)", W::None, false, {}},
+    KeyRow{G::MoveList,
+           "цифры",
+           "выбрать ход, номер которого начинается с них",
+           "digits",
+           "select the move whose number starts with them",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window,
+           "Tab, Shift+Tab",
+           "к следующему или предыдущему элементу окна",
+           "Tab, Shift+Tab",
+           "to the next or the previous control",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window,
+           "Пробел",
+           "нажать кнопку, поставить или снять флажок",
+           "Space",
+           "press a button, tick or clear a check box",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window,
+           "Enter",
+           "нажать кнопку «Решение» или «Сброс» (флажок не меняет)",
+           "Enter",
+           "press «Решение» or «Сброс» (a check box stays as it is)",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window,
+           "Вверх, Вниз",
+           "в полях дисков и задержки: изменить число, как стрелки поля",
+           "Up, Down",
+           "in the disk and the delay fields: change the number, as the field's arrows do",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window,
+           "Влево, Вправо",
+           "на «3» или «4»: выбрать число прутков",
+           "Left, Right",
+           "on «3» or «4»: choose the number of pegs",
+           W::None,
+           false,
+           {}},
+    KeyRow{G::Window, "F1", "эта таблица клавиш; Escape или Enter закрывает её", "F1",
+           "the table of keys, «Клавиши»; Escape or Enter closes it", W::Help, false, kHelpPresses},
+    KeyRow{G::Window,
+           "Alt+F4",
+           "закрыть окно (решение сначала останавливается)",
+           "Alt+F4",
+           "close the window (a solution stops first)",
+           W::None,
+           false,
+           {}},
 };
 
 bool isLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
@@ -120,6 +192,32 @@ const char* keyGroupHeading(KeyGroup group) {
       return "Окно";
   }
   return "";
+}
+
+const char* keyGroupEnglishHeading(KeyGroup group) {
+  switch (group) {
+    case KeyGroup::Playing:
+      return "Playing";
+    case KeyGroup::Solution:
+      return "Following a solution";
+    case KeyGroup::LearningAids:
+      return "Learning aids";
+    case KeyGroup::MoveList:
+      return "The list";
+    case KeyGroup::Window:
+      return "The window";
+  }
+  return "";
+}
+
+const char* keyTableNote() {
+  return "Буквы действуют и в русской раскладке. Пока курсор в поле дисков, поле задержки или в памятке, клавиши "
+         "остаются им, кроме Pause и F1.";
+}
+
+const char* keyTableEnglishNote() {
+  return "Letters work in the Russian layout too. While the disk field, the delay field or the memo has the focus, "
+         "every key stays theirs but Pause and F1.";
 }
 
 std::span<const KeyRow> keyTable() { return kTable; }

@@ -27,8 +27,13 @@ enum class WindowKey {
 // The tasks the keys are grouped by, in the order the F1 box shows them.
 enum class KeyGroup { Playing, Solution, LearningAids, MoveList, Window };
 
-// The group's heading in the F1 box (UTF-8).
+// The group's heading in the F1 box (UTF-8), and in English for the manual page.
 const char* keyGroupHeading(KeyGroup group);
+const char* keyGroupEnglishHeading(KeyGroup group);
+
+// What the F1 box says below the table (UTF-8), and in English for the manual page.
+const char* keyTableNote();
+const char* keyTableEnglishNote();
 
 // One way to press a key of the table.
 struct KeyPress {
@@ -42,8 +47,10 @@ struct KeyPress {
 // One line of the key table, and of the F1 box.
 struct KeyRow {
   KeyGroup group;
-  const char* keys;                   // the keys as the F1 box names them (UTF-8)
-  const char* action;                 // what they do (UTF-8)
+  const char* keys;         // the keys as the F1 box names them (UTF-8)
+  const char* action;       // what they do (UTF-8)
+  const char* englishKeys;  // the same two in English, for the manual page
+  const char* englishAction;
   WindowKey windowKey;                // the window's own key; None for the others
   bool pegKeys;                       // the board's keys: the presses stand for pegs 1, 2, ... in turn
   std::span<const KeyPress> presses;  // empty for a control's own keys, which its widget handles
@@ -51,7 +58,7 @@ struct KeyRow {
 
 // Every key of the window, grouped by task: the window's own keys, the
 // board's peg keys and the keys the controls handle themselves. The window,
-// the board and the F1 box all read it.
+// the board, the F1 box and the manual page all read it.
 std::span<const KeyRow> keyTable();
 
 // The window key an event stands for. Letters count by the key that carries
