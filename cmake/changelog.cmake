@@ -1,0 +1,80 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+# The releases, read from data/changelog (Debian's changelog format), the one
+# place they are written: the newest gives the version, its date and the
+# maintainer; all of them give AppStream's <releases>, each item a note.
+# Editing the file makes the next build configure again.
+
+# The item read so far, if any, as a list item of the release's notes.
+macro(hanoi_changelog_item)
+  if(NOT item STREQUAL "")
+    string(REPLACE "&" "&amp;" item "${item}")
+    string(REPLACE "<" "&lt;" item "${item}")
+    string(REPLACE ">" "&gt;" item "${item}")
+    string(APPEND items "          <li>${item}</li>\n")
+  endif()
+endmacro()
+
+# Sets, in the caller's scope:
+#   HANOI_VERSION, HANOI_RELEASE_DATE (YYYY-MM-DD), HANOI_MAINTAINER  of the newest release
+#   HANOI_RELEASES_XML  the <release> elements, newest first, indented for <releases>
+function(hanoi_read_changelog file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} text)
+  # A list is split at semicolons: the text's own are kept aside until the end.
+  string(REPLACE ";" "@semicolon@" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(xml "")
+  set(version "")
+  set(item "")
+  set(items "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
+      set(version ${CMAKE_MATCH_1})
+      set(items "")
+    elseif(line MATCHES "^  \\* (.*)$")
+      hanoi_changelog_item()
+      set(item "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^    +(.*)$" AND NOT item STREQUAL "")
+      string(APPEND item " ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ -- (.*)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+      hanoi_changelog_item()
+      set(item "")
+      set(maintainer "${CMAKE_MATCH_1}")
+      set(day ${CMAKE_MATCH_2})
+      set(year ${CMAKE_MATCH_4})
+      list(FIND months ${CMAKE_MATCH_3} month)
+      if(version STREQUAL "" OR month EQUAL -1)
+        message(FATAL_ERROR "${file}: a release's last line without its first, or an unknown month: ${line}")
+      endif()
+      math(EXPR month "${month} + 1")
+      if(month LESS 10)
+        set(month 0${month})
+      endif()
+      if(day LESS 10)
+        set(day 0${day})
+      endif()
+      set(date ${year}-${month}-${day})
+      if(NOT DEFINED newest_version)
+        set(newest_version ${version})
+        set(newest_date ${date})
+        set(newest_maintainer "${maintainer}")
+      endif()
+      string(APPEND xml "    <release version=\"${version}\" date=\"${date}\">\n"
+             "      <description>\n        <ul>\n${items}        </ul>\n      </description>\n    </release>\n")
+      set(version "")
+    endif()
+  endforeach()
+  if(NOT DEFINED newest_version)
+    message(FATAL_ERROR "${file}: no release")
+  endif()
+  string(REPLACE "@semicolon@" ";" xml "${xml}")
+  string(REPLACE "@semicolon@" ";" newest_maintainer "${newest_maintainer}")
+  string(REGEX REPLACE "\n$" "" xml "${xml}")
+  set(HANOI_VERSION ${newest_version} PARENT_SCOPE)
+  set(HANOI_RELEASE_DATE ${newest_date} PARENT_SCOPE)
+  set(HANOI_MAINTAINER "${newest_maintainer}" PARENT_SCOPE)
+  set(HANOI_RELEASES_XML "${xml}" PARENT_SCOPE)
+endfunction()
