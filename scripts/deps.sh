@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev libx11-dev
       libgtest-dev libbenchmark-dev xvfb xauth x11-utils locales fonts-dejavu-core openbox
-      desktop-file-utils appstream dpkg-dev file clang-format python3-xlib
+      desktop-file-utils appstream dpkg-dev file lintian man-db clang-format python3-xlib
       orca speech-dispatcher dbus-daemon at-spi2-core)
 missing=()
 for p in "${pkgs[@]}"; do

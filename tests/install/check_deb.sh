@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 # Builds the Debian package into a temporary folder and checks its control
-# fields, that it holds exactly the installable files, and its copyright file
-# (GPL-3+, in Debian's machine-readable form).
-# Usage: check_deb.sh BUILD_DIR APP_ID VERSION
+# fields, that it holds exactly the installable files, its copyright file
+# (GPL-3+, in Debian's machine-readable form), its changelog (data/changelog,
+# compressed reproducibly), and that lintian finds no error and no warning.
+# Usage: check_deb.sh BUILD_DIR APP_ID VERSION SOURCE_DIR
 set -euo pipefail
-build=$(realpath "$1"); id=$2; version=$3
+build=$(realpath "$1"); id=$2; version=$3; source=$(realpath "$4")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -31,14 +32,35 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
   [[ "$names" == *" $lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 
-# Exactly the program, its menu entry, its AppStream file, its icons and its
-# copyright file: no tests, no tools.
+# Exactly the program, its menu entry, its AppStream file, its icons, its
+# manual pages, its changelog and its copyright file: no tests, no tools.
 want=$(printf '%s\n' ./usr/bin/hanoi "./usr/share/applications/$id.desktop" \
-  "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/hanoi/copyright \
+  "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/doc/hanoi/{copyright,changelog.gz} \
+  ./usr/share/man/{,ru/}man1/hanoi.1.gz \
   ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/"$id.png" | sort)
 got=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$got" = "$want" ] || fail "package files differ:$(diff <(echo "$want") <(echo "$got") | sed 's/^/  /')"
 dpkg-deb -x "$deb" "$out/root"
 problem=$(copyright_check "$out/root/usr/share/doc/hanoi/copyright") || fail "$problem"
+
+# The changelog is the repository's, gzipped without a name or a time stamp
+# (flags byte 3 without FNAME, bytes 4-7 zero), so that a rebuild gives the same bytes.
+changelog=$out/root/usr/share/doc/hanoi/changelog.gz
+cmp -s <(zcat "$changelog") "$source/data/changelog" || fail "changelog.gz is not data/changelog"
+header=$(od -An -tu1 -j3 -N5 "$changelog" | tr -s ' ' | sed 's/^ //')
+[ "$(( ${header%% *} & 8 ))" -eq 0 ] && [ "${header#* }" = "0 0 0 0" ] || fail "changelog.gz keeps a name or a time: $header"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+
+# lintian as a distribution runs it, with its info and pedantic tags shown:
+# an error or a warning fails the check, the others are printed. Its notice
+# that it runs as root (CI does) is no finding; any other line is.
+status=0
+tags=$(lintian --display-info --pedantic --tag-display-limit 0 "$deb" 2>&1) || status=$?
+tags=$(grep -vxF 'running with root privileges is not recommended!' <<<"$tags" || true)
+echo "lintian $(lintian --version | sed 's/^Lintian v//'):"
+echo "${tags:-(no tags)}"
+! grep -qE '^[EW]: ' <<<"$tags" || fail "lintian found errors or warnings"
+! grep -qvE '^[IPXNOC]: |^$' <<<"$tags" || fail "lintian printed more than tags"
+[ "$status" -eq 0 ] || fail "lintian ended with status $status"
 echo "package ok: $(basename "$deb")"
 echo "Depends: $depends"
