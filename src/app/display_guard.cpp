@@ -45,10 +45,9 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
                   context.category ? context.category : "", context.line, text});
 }
 
-// True when the names in QT_QPA_PLATFORM (a ';'-separated list, each name
-// maybe followed by ':' and options) include the X platform; no value means
-// the default platform, which is X.
-bool triesX(std::string_view platform) {
+}  // namespace
+
+bool platformTriesX(std::string_view platform) {
   if (platform.empty()) return true;
   while (!platform.empty()) {
     const std::size_t end = platform.find(';');
@@ -61,11 +60,9 @@ bool triesX(std::string_view platform) {
   return false;
 }
 
-}  // namespace
-
 std::string platformFailureLine(const char* platform, const char* display) {
   const std::string_view name = platform ? platform : "";
-  if (!triesX(name)) return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
+  if (!platformTriesX(name)) return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
   if (!display || !*display) return "Не удаётся открыть дисплей: переменная DISPLAY не задана.";
   return "Не удаётся открыть дисплей \"" + std::string(display) + "\".";
 }

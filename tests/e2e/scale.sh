@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+# In an X server (see scripts/with_xvfb.sh): the window follows the desktop's
+# scale. The board at scale 1 is kept; then the program starts under each
+# setting given and its window must be SCALE times 1008 x 684, the board the
+# kept one with each pixel a SCALE x SCALE square outside the peg letters.
+# Usage: scale.sh HANOI SCALE_CHECK SETTING:SCALE...
+#   a SETTING is QT_SCALE_FACTOR=F (in the program's environment) or
+#   Xft.dpi=N (in the server's resources, as a desktop sets them)
+set -euo pipefail
+hanoi=$(realpath "$1"); check=$(realpath "$2"); shift 2
+dir=$(mktemp -d)
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+. "$(dirname "$0")/find_window.sh"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
+resources() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$1"; }
+
+# run SCALE MODE [VAR=value]: starts the program, checks its window, ends it.
+run() {
+  local scale=$1 mode=$2; shift 2
+  (cd "$dir" && exec env "$@" "$hanoi") 2>"$dir/app.log" &
+  app_pid=$!
+  find_window 0.05 "$((1008 * scale))x$((684 * scale))" || fail "no window of scale $scale ($*)"
+  "$check" "$wid" "$scale" "$mode" "$dir/board.png" || fail "scale $scale ($*)"
+  kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; app_pid=""
+}
+
+echo "$(xwininfo -root | awk '/geometry/ {print $2}')"
+resources ""
+run 1 keep
+for setting in "$@"; do
+  scale=${setting##*:}; what=${setting%:*}
+  case $what in
+    Xft.dpi=*) resources "Xft.dpi:	${what#Xft.dpi=}
+"; run "$scale" compare; resources "" ;;
+    *) run "$scale" compare "$what" ;;
+  esac
+  echo "$what: scale $scale"
+done
