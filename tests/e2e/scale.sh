@@ -4,7 +4,8 @@
 # In an X server (see scripts/with_xvfb.sh): the window follows the desktop's
 # scale. The board at scale 1 is kept; then the program starts under each
 # setting given and its window must be SCALE times 1008 x 684, the board the
-# kept one with each pixel a SCALE x SCALE square outside the peg letters.
+# kept one with each pixel a SCALE x SCALE square outside the peg letters, and
+# the window centred on the screen.
 # Usage: scale.sh HANOI SCALE_CHECK SETTING:SCALE...
 #   a SETTING is QT_SCALE_FACTOR=F (in the program's environment) or
 #   Xft.dpi=N (in the server's resources, as a desktop sets them)
@@ -29,6 +30,13 @@ run() {
   app_pid=$!
   find_window 0.05 "$((1008 * scale))x$((684 * scale))" || fail "no window of scale $scale ($*)"
   "$check" "$wid" "$scale" "$mode" "$dir/board.png" || fail "scale $scale ($*)"
+  # Centred on the screen in logical pixels: in the screen's, the same place.
+  local w h x y
+  read -r w h < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  x=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $4}')
+  [ "$x" = $(( (w - 1008 * scale) / 2 )) ] && [ "$y" = $(( (h - 684 * scale) / 2 )) ] ||
+    fail "scale $scale ($*): window at ($x, $y) on ${w}x$h"
   kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; app_pid=""
 }
 
