@@ -10,10 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "app/display_guard.h"
 #include "ui/window_layout.h"
 
 namespace hanoi {
@@ -87,12 +85,18 @@ XDesktop readXDesktop() {
 
 }  // namespace
 
+bool onX(std::string_view platform, std::string_view sessionType) {
+  if (platform.empty()) return sessionType != "wayland";
+  const std::string_view first = platform.substr(0, platform.find(';'));
+  return first.substr(0, first.find(':')) == "xcb";
+}
+
 std::optional<double> factorOf(std::string_view text) {
-  const std::string s(trimmed(text));
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v) || v <= 0.0) return std::nullopt;
+  // With a point whatever the locale, as Qt reads it.
+  bool ok = false;
+  const std::string_view t = trimmed(text);
+  const double v = QByteArray(t.data(), static_cast<qsizetype>(t.size())).toDouble(&ok);
+  if (!ok || !std::isfinite(v) || v <= 0.0) return std::nullopt;
   return v;
 }
 
@@ -136,7 +140,7 @@ int wholeScale(double factor, QSize available, QSize window) {
 
 void useDesktopScale() {
   XDesktop x;
-  if (platformTriesX(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString())) x = readXDesktop();
+  if (onX(qgetenv("QT_QPA_PLATFORM").toStdString(), qgetenv("XDG_SESSION_TYPE").toStdString())) x = readXDesktop();
   const QByteArray scaleFactor = qgetenv("QT_SCALE_FACTOR"), screenFactors = qgetenv("QT_SCREEN_SCALE_FACTORS");
   const double factor = desktopFactor(scaleFactor.constData(), screenFactors.constData(), x.xftDpi);
   const int k = wholeScale(factor, x.available, QSize(kClientWidth, kClientHeight));

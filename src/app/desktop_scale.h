@@ -26,6 +26,11 @@ inline constexpr QMargins kFrameAllowance{8, 40, 8, 8};
 // No larger scale is ever taken, whatever a variable says.
 inline constexpr int kMaxScale = 8;
 
+// Whether Qt starts on X for the values of QT_QPA_PLATFORM (its first
+// choice) and XDG_SESSION_TYPE (when no platform is named: a Wayland session
+// starts on Wayland). Xft.dpi and the screen's area are X's alone.
+bool onX(std::string_view platform, std::string_view sessionType);
+
 // A factor as Qt reads it from a variable: a finite number above 0.
 std::optional<double> factorOf(std::string_view text);
 // The first screen's factor in QT_SCREEN_SCALE_FACTORS ("2;1" or

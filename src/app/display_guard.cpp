@@ -45,9 +45,10 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
                   context.category ? context.category : "", context.line, text});
 }
 
-}  // namespace
-
-bool platformTriesX(std::string_view platform) {
+// True when the names in QT_QPA_PLATFORM (a ';'-separated list, each name
+// maybe followed by ':' and options) include the X platform; no value means
+// the default platform, which is X.
+bool triesX(std::string_view platform) {
   if (platform.empty()) return true;
   while (!platform.empty()) {
     const std::size_t end = platform.find(';');
@@ -60,9 +61,11 @@ bool platformTriesX(std::string_view platform) {
   return false;
 }
 
+}  // namespace
+
 std::string platformFailureLine(const char* platform, const char* display) {
   const std::string_view name = platform ? platform : "";
-  if (!platformTriesX(name)) return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
+  if (!triesX(name)) return "Не удаётся запустить графическую платформу \"" + std::string(name) + "\".";
   if (!display || !*display) return "Не удаётся открыть дисплей: переменная DISPLAY не задана.";
   return "Не удаётся открыть дисплей \"" + std::string(display) + "\".";
 }

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace hanoi {
 
@@ -27,11 +26,6 @@ class DisplayGuard {
  private:
   bool active_ = true;
 };
-
-// True when the names in QT_QPA_PLATFORM (a ';'-separated list, each name
-// maybe followed by ':' and options) include the X platform; no value means
-// the default platform, which is X.
-bool platformTriesX(std::string_view platform);
 
 // The line printed when the platform cannot start, for the values of
 // QT_QPA_PLATFORM and DISPLAY (null when unset).

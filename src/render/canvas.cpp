@@ -24,7 +24,8 @@ constexpr long long kFar = 1LL << 24;
 constexpr int kMaxCachedShape = 4096;
 constexpr std::size_t kMaxShapes = 16;
 constexpr std::size_t kMaxTexts = 64;
-constexpr int kMaxScale = 64;
+// Beyond any screen's scale; device coordinates of anything drawn stay within int.
+constexpr int kScaleBound = 64;
 
 std::uint32_t pixelOf(unsigned rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
 
@@ -68,7 +69,7 @@ bool cut(long long& lo, long long& hi, long long min, long long max) {
 Canvas::Canvas(QImage* image, int dpi, unsigned textColor, int scale)
     : image_(image),
       dpi_(dpi > 0 ? dpi : 96),
-      scale_(std::clamp(scale, 1, kMaxScale)),
+      scale_(std::clamp(scale, 1, kScaleBound)),
       textColor_(textColor & 0xFFFFFFu) {}
 
 void Canvas::setPenColor(unsigned rgb) { penColor_ = rgb & 0xFFFFFFu; }
@@ -92,8 +93,13 @@ void Canvas::setFont(const QString& family, int pointSize) {
   f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   f.setHintingPreference(QFont::PreferFullHinting);
   font_ = f;
-  deviceFont_ = f;
-  deviceFont_.setPixelSize(px * scale_);
+  fontChosen();
+}
+
+void Canvas::fontChosen() {
+  deviceFont_ = font_;
+  if (scale_ > 1 && font_.pixelSize() > 0) deviceFont_.setPixelSize(font_.pixelSize() * scale_);
+  if (scale_ > 1 && font_.pixelSize() <= 0) deviceFont_.setPointSizeF(font_.pointSizeF() * scale_);
   fontKey_ = deviceFont_.key();
 }
 
@@ -305,12 +311,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
                     static_cast<int>(std::min<long long>((text.size() + 4) * 3 * px, kFar) * k),
                     static_cast<int>(std::min<long long>(6 * px, kFar) * k));
   if (!bound.intersects(a)) return;
-  if (fontKey_.isEmpty()) {
-    deviceFont_ = font_;
-    if (scale_ > 1 && font_.pixelSize() > 0) deviceFont_.setPixelSize(font_.pixelSize() * scale_);
-    if (scale_ > 1 && font_.pixelSize() <= 0) deviceFont_.setPointSizeF(font_.pointSizeF() * scale_);
-    fontKey_ = deviceFont_.key();
-  }
+  if (fontKey_.isEmpty()) fontChosen();
   if (!brushClear_) {  // an opaque background box over the character cell
     const QFontMetrics fm(font_);
     fill(x, y, static_cast<long long>(x) + fm.horizontalAdvance(text), static_cast<long long>(y) + fm.height(),

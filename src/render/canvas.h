@@ -101,6 +101,8 @@ class Canvas {
   };
 
   bool ready();
+  // The device font for font_, and the key of the renderings made with it.
+  void fontChosen();
   QRect area() const;  // image rectangle within the clip, in device pixels
   // In logical pixels, and in device pixels.
   void fill(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);

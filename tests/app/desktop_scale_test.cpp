@@ -57,10 +57,22 @@ TEST(DesktopFactor, MultipliesTheGlobalFactorByTheScreensOwn) {
 }
 
 TEST(DesktopFactor, GarbageCountsAsUnset) {
-  for (const char* bad : {"", " ", "abc", "0", "-1", "2x", "nan", "inf", "-inf", "1e999", "0x"})
+  for (const char* bad : {"", " ", "abc", "0", "-1", "2x", "1,5", "nan", "inf", "-inf", "1e999", "0x"})
     EXPECT_DOUBLE_EQ(desktopFactor(bad, bad, 0), 1.0) << '"' << bad << '"';
   EXPECT_DOUBLE_EQ(desktopFactor("abc", nullptr, 192), 2.0);
   EXPECT_DOUBLE_EQ(desktopFactor(" 2 ", "=;", 0), 2.0);
+}
+
+TEST(OnX, TheFirstPlatformQtTries) {
+  EXPECT_TRUE(onX("", ""));
+  EXPECT_TRUE(onX("", "x11"));
+  EXPECT_FALSE(onX("", "wayland"));
+  EXPECT_TRUE(onX("xcb", "wayland"));
+  EXPECT_TRUE(onX("xcb:nograb", ""));
+  EXPECT_TRUE(onX("xcb;wayland", ""));
+  EXPECT_FALSE(onX("wayland;xcb", ""));  // X only if Wayland fails
+  EXPECT_FALSE(onX("offscreen", ""));
+  EXPECT_FALSE(onX("wayland", "x11"));
 }
 
 TEST(XftDpi, ReadFromTheResourceText) {

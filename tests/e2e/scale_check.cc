@@ -3,14 +3,17 @@
 // Looks at the program's window at a scale: waits until it is SCALE times
 // 1008 x 684 and its picture stands still, then either keeps the board's
 // picture (at scale 1) or checks that the board is the kept picture with each
-// pixel a SCALE x SCALE square, outside the band of the peg letters.
-// Usage: scale_check WINDOW_ID SCALE keep|compare FILE.png
+// pixel a SCALE x SCALE square, outside the band of the peg letters; the
+// letters there are drawn at the device's resolution, FACTOR times as tall as
+// at scale 1 (the desktop's own factor: their size in points stays).
+// Usage: scale_check WINDOW_ID SCALE keep|compare FILE.png [FACTOR]
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <cmath>
 #include <cstdio>
 
 #include "core/constants.h"
@@ -22,6 +25,20 @@ constexpr int kTimeoutMs = 30000;
 // The letters' cells, in the board's logical rows, with room for their ink.
 constexpr int kLettersTop = hanoi::kStockBoardHeight - hanoi::kLetterDy - 6;
 constexpr int kLettersBottom = kLettersTop + 40;
+
+// The height of the letters' ink, in the image's pixels: the dark rows below
+// the base (whose edge lies just above the letters' cells).
+int inkHeight(const QImage& board, int k) {
+  int top = -1, bottom = -1;
+  for (int y = (hanoi::kStockBoardHeight - hanoi::kLetterDy - 3) * k; y < kLettersBottom * k; ++y)
+    for (int x = 0; x < board.width(); ++x)
+      if (qGray(board.pixel(x, y)) < 100) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
 
 QImage grab(WId id) {
   return QGuiApplication::primaryScreen()->grabWindow(id).toImage().convertToFormat(QImage::Format_RGB32);
@@ -88,7 +105,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the peg letters are blown up, not drawn at the device's resolution\n");
     return 1;
   }
-  std::printf("window %dx%d: the board is the scale-1 board with each pixel a %dx%d square\n", img.width(),
-              img.height(), k, k);
+  const double factor = argc > 5 ? QString::fromLatin1(argv[5]).toDouble() : k;
+  const int one = inkHeight(ref, 1), here = inkHeight(board, k);
+  if (one == 0 || std::abs(here - factor * one) > factor + 1) {
+    std::fprintf(stderr, "the letters are %d pixels tall, at scale 1 %d: want %g times\n", here, one, factor);
+    return 1;
+  }
+  std::printf("window %dx%d: the board is the scale-1 board with each pixel a %dx%d square, letters %d px (%d)\n",
+              img.width(), img.height(), k, k, here, one);
   return 0;
 }
