@@ -25,7 +25,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/physical_pixels.h"
+#include "app/desktop_scale.h"
 #include "core/game.h"
 #include "core/tower.h"
 #include "ui/accessibility.h"
@@ -291,7 +291,7 @@ BENCHMARK(BM_SaveLongList)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRea
 }  // namespace
 
 int main(int argc, char** argv) {
-  hanoi::usePhysicalPixels();
+  hanoi::useDesktopScale();
   QApplication app(argc, argv);
   hanoi::installAccessibility();
   std::setlocale(LC_ALL, "");

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "app/close_to_end.h"
+#include "app/desktop_scale.h"
 #include "app/display_guard.h"
 #include "app/display_loss.h"
-#include "app/physical_pixels.h"
 #include "app/platform_texts.h"
 #include "app/termination_signals.h"
 #include "app/window_centring.h"
@@ -34,7 +34,7 @@ int runProgram(int argc, char** argv, const StartUpHooks& hooks) {
   // line, and so would a message to a standard error whose reader has gone.
   std::signal(SIGPIPE, SIG_IGN);
   TerminationSignals termination;  // SIGTERM, SIGINT, SIGHUP: a close, once there is a window
-  usePhysicalPixels();
+  useDesktopScale();
   DisplayGuard displayGuard;  // no display: one line and status 1
   QApplication app(qtArgc, argv);
   displayGuard.release();

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -126,7 +127,10 @@ std::optional<QMargins> WindowCentring::netFrameExtents() const {
   const auto v =
       property32(c, static_cast<xcb_window_t>(window_->internalWinId()), atoms_[FrameExtents], XCB_ATOM_CARDINAL, 4);
   if (v.size() != 4 || !std::all_of(v.begin(), v.end(), [](std::uint32_t e) { return e <= 1000; })) return std::nullopt;
-  return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+  // The manager speaks in the screen's pixels; the window is placed in logical ones.
+  const double k = std::max(1.0, window_->devicePixelRatioF());
+  const auto logical = [k](std::uint32_t e) { return static_cast<int>(std::lround(e / k)); };
+  return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
 }
 
 QMargins WindowCentring::frameExtents() const {

@@ -14,7 +14,8 @@
 namespace hanoi {
 
 // Centres a top-level window's outer frame, the window manager's decorations
-// included, on the whole desktop, never left of or above it.
+// included, on the whole desktop of the screen it is shown on, never left of
+// or above it. Everything is in logical pixels, the frame's extents too.
 //
 // The window is centred as it is first shown, before it is mapped. Under X11
 // a window manager frames it only once it is mapped, so first the manager is

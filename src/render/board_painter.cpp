@@ -26,9 +26,9 @@ QImage whiteBitmap(int w, int h) {
 
 // The eraser strip: white with the peg's shaft W0 - 4 .. W0 + 4 from its left
 // edge; the shaft's top and bottom edges fall outside, so every row is alike.
-QImage makeEraserStrip(const PegLayout& lay) {
-  QImage img = whiteBitmap(lay.eraserWidth(), kEraserHeight);
-  Canvas c(&img);
+QImage makeEraserStrip(const PegLayout& lay, int scale) {
+  QImage img = whiteBitmap(lay.eraserWidth() * scale, kEraserHeight * scale);
+  Canvas c(&img, 96, 0x000000, scale);
   c.setBrushColor(kPegColor);
   c.rectangle(lay.w0 - kPegHalfLeft, -1, lay.w0 + kPegHalfLeft + 1, kEraserHeight + 2);
   return img;
@@ -50,11 +50,11 @@ unsigned DiskColor(int disk, int colorStep) {
   return ((255u - p) << 16) | ((255u - p) << 8) | p;
 }
 
-BoardPainter::BoardPainter(int width, int height, int dpi, unsigned textColor)
-    : back_(whiteBitmap(width, height)),
-      strip3_(makeEraserStrip(kThreePegs)),
-      strip4_(makeEraserStrip(kFourPegs)),
-      canvas_(&back_, dpi, textColor) {}
+BoardPainter::BoardPainter(int width, int height, int dpi, unsigned textColor, int scale)
+    : back_(whiteBitmap(width * std::max(scale, 1), height * std::max(scale, 1))),
+      strip3_(makeEraserStrip(kThreePegs, std::max(scale, 1))),
+      strip4_(makeEraserStrip(kFourPegs, std::max(scale, 1))),
+      canvas_(&back_, dpi, textColor, std::max(scale, 1)) {}
 
 void BoardPainter::paintFull(const PuzzleState& s) {
   canvas_.setFont(QString::fromLatin1(kFontName), kLetterPointSize);

@@ -22,7 +22,9 @@ unsigned DiskColor(int disk, int colorStep);
 class BoardPainter {
  public:
   // textColor: the system's window-text colour, which the peg letters take.
-  BoardPainter(int width, int height, int dpi = 96, unsigned textColor = 0x000000);
+  // At a scale above 1 every bitmap holds scale x scale device pixels for
+  // each logical pixel of the board (see Canvas).
+  BoardPainter(int width, int height, int dpi = 96, unsigned textColor = 0x000000, int scale = 1);
   // The canvas points into this object's own bitmap.
   BoardPainter(const BoardPainter&) = delete;
   BoardPainter& operator=(const BoardPainter&) = delete;
@@ -46,8 +48,9 @@ class BoardPainter {
   const QImage& EraserStrip3() const { return strip3_; }
   const QImage& EraserStrip4() const { return strip4_; }
   Canvas& backCanvas() { return canvas_; }
-  int width() const { return back_.width(); }
-  int height() const { return back_.height(); }
+  int width() const { return back_.width() / canvas_.scale(); }
+  int height() const { return back_.height() / canvas_.scale(); }
+  int scale() const { return canvas_.scale(); }
 
  private:
   void drawBoard(const PuzzleState& s, const BoardGeometry& g, bool frame, int movingPeg, int movingSlot, int x, int h);

@@ -24,6 +24,8 @@ constexpr long long kFar = 1LL << 24;
 constexpr int kMaxCachedShape = 4096;
 constexpr std::size_t kMaxShapes = 16;
 constexpr std::size_t kMaxTexts = 64;
+// Beyond any screen's scale; device coordinates of anything drawn stay within int.
+constexpr int kScaleBound = 64;
 
 std::uint32_t pixelOf(unsigned rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
 
@@ -64,8 +66,11 @@ bool cut(long long& lo, long long& hi, long long min, long long max) {
 
 }  // namespace
 
-Canvas::Canvas(QImage* image, int dpi, unsigned textColor)
-    : image_(image), dpi_(dpi > 0 ? dpi : 96), textColor_(textColor & 0xFFFFFFu) {}
+Canvas::Canvas(QImage* image, int dpi, unsigned textColor, int scale)
+    : image_(image),
+      dpi_(dpi > 0 ? dpi : 96),
+      scale_(std::clamp(scale, 1, kScaleBound)),
+      textColor_(textColor & 0xFFFFFFu) {}
 
 void Canvas::setPenColor(unsigned rgb) { penColor_ = rgb & 0xFFFFFFu; }
 
@@ -88,7 +93,14 @@ void Canvas::setFont(const QString& family, int pointSize) {
   f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   f.setHintingPreference(QFont::PreferFullHinting);
   font_ = f;
-  fontKey_ = font_.key();
+  fontChosen();
+}
+
+void Canvas::fontChosen() {
+  deviceFont_ = font_;
+  if (scale_ > 1 && font_.pixelSize() > 0) deviceFont_.setPixelSize(font_.pixelSize() * scale_);
+  if (scale_ > 1 && font_.pixelSize() <= 0) deviceFont_.setPointSizeF(font_.pointSizeF() * scale_);
+  fontKey_ = deviceFont_.key();
 }
 
 void Canvas::setClip(const QRect& clip) { clip_ = clip.normalized(); }
@@ -101,10 +113,20 @@ bool Canvas::ready() {
 
 QRect Canvas::area() const {
   const QRect all = image_->rect();
-  return clip_.isEmpty() ? all : (all & clip_);
+  if (clip_.isEmpty()) return all;
+  const long long k = scale_;
+  // Clamped before scaling: a clip far outside the image keeps its sign.
+  const auto dev = [k](int v) { return static_cast<int>(std::clamp<long long>(v * k, -kFar, kFar)); };
+  return all & QRect(QPoint(dev(clip_.left()), dev(clip_.top())),
+                     QPoint(dev(clip_.right() + 1) - 1, dev(clip_.bottom() + 1) - 1));
 }
 
 void Canvas::fill(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel) {
+  const long long k = scale_;
+  fillDevice(x1 * k, y1 * k, x2 * k, y2 * k, pixel);
+}
+
+void Canvas::fillDevice(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel) {
   const QRect a = area();
   if (!cut(x1, x2, a.left(), a.right() + 1LL) || !cut(y1, y2, a.top(), a.bottom() + 1LL)) return;
   const auto stride = static_cast<std::size_t>(image_->bytesPerLine());
@@ -143,9 +165,11 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   for (long long k = -(w - 1) / 2; k <= w / 2; ++k) frame(l - k, t - k, r + k, b + k, pen);
 }
 
-void Canvas::paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh) const {
+void Canvas::paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh,
+                            int scale) const {
   QPainter p(&target);
   if (clip != target.rect()) p.setClipRect(clip);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(colorOf(penColor_), std::max(1, penWidth_)));
   if (brushClear_)
@@ -158,12 +182,7 @@ void Canvas::paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, i
   p.drawRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, w, h), ew / 2.0, eh / 2.0, Qt::AbsoluteSize);
 }
 
-const Canvas::ShapeEntry& Canvas::shapeFor(int w, int h, int ew, int eh) {
-  for (const ShapeEntry& e : shapes_)
-    if (e.w == w && e.h == h && e.ew == ew && e.eh == eh && e.pen == penColor_ && e.penWidth == penWidth_ &&
-        e.clear == brushClear_ && (brushClear_ || e.brush == brushColor_))
-      return e;
-  if (shapes_.size() >= kMaxShapes) shapes_.clear();
+Canvas::ShapeEntry Canvas::rasterise(int w, int h, int ew, int eh) const {
   // Drawn on two backgrounds: a pixel the shape covers comes out the same on
   // both, one it leaves alone keeps the two different backgrounds.
   const int m = std::clamp(penWidth_, 1, 64) + 2;
@@ -187,8 +206,24 @@ const Canvas::ShapeEntry& Canvas::shapeFor(int w, int h, int ew, int eh) {
       x = end;
     }
   }
-  shapes_.push_back(std::move(e));
+  return e;
+}
+
+const Canvas::ShapeEntry& Canvas::shapeFor(int w, int h, int ew, int eh) {
+  for (const ShapeEntry& e : shapes_)
+    if (e.w == w && e.h == h && e.ew == ew && e.eh == eh && e.pen == penColor_ && e.penWidth == penWidth_ &&
+        e.clear == brushClear_ && (brushClear_ || e.brush == brushColor_))
+      return e;
+  if (shapes_.size() >= kMaxShapes) shapes_.clear();
+  shapes_.push_back(rasterise(w, h, ew, eh));
   return shapes_.back();
+}
+
+void Canvas::replay(const ShapeEntry& e, int x1, int y1) {
+  for (const ShapeRun& r : e.runs) {
+    const long long x = static_cast<long long>(x1) + r.dx, y = static_cast<long long>(y1) + r.dy;
+    fill(x, y, x + r.len, y + 1, r.pixel);
+  }
 }
 
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int ew, int eh) {
@@ -198,27 +233,27 @@ void Canvas::roundRect(int x1, int y1, int x2, int y2, int ew, int eh) {
   const long long w = static_cast<long long>(x2) - x1, h = static_cast<long long>(y2) - y1;
   const QRect a = area();
   if (w == 0 || h == 0 || a.isEmpty()) return;
-  if (!cacheOn_ || w > kMaxCachedShape || h > kMaxCachedShape) {
-    paintRoundRect(*image_, a, x1, y1, x2, y2, ew, eh);
+  if (w > kMaxCachedShape || h > kMaxCachedShape) {
+    // No board has such a shape: QPainter draws it, scaled as it can.
+    paintRoundRect(*image_, a, x1, y1, x2, y2, ew, eh, scale_);
     return;
   }
-  const ShapeEntry& e = shapeFor(static_cast<int>(w), static_cast<int>(h), ew, eh);
-  const auto stride = static_cast<std::size_t>(image_->bytesPerLine());
-  uchar* bits = image_->bits();
-  for (const ShapeRun& r : e.runs) {
-    const long long y = static_cast<long long>(y1) + r.dy;
-    if (y < a.top() || y > a.bottom()) continue;
-    long long lo = static_cast<long long>(x1) + r.dx, hi = lo + r.len;
-    if (!cut(lo, hi, a.left(), a.right() + 1LL)) continue;
-    fillRow(reinterpret_cast<std::uint32_t*>(bits + static_cast<std::size_t>(y) * stride) + lo,
-            static_cast<std::size_t>(hi - lo), r.pixel);
+  if (!cacheOn_) {
+    // At scale 1 straight onto the image; at another the scale-1 shape is
+    // still what is blown up.
+    if (scale_ == 1)
+      paintRoundRect(*image_, a, x1, y1, x2, y2, ew, eh);
+    else
+      replay(rasterise(static_cast<int>(w), static_cast<int>(h), ew, eh), x1, y1);
+    return;
   }
+  replay(shapeFor(static_cast<int>(w), static_cast<int>(h), ew, eh), x1, y1);
 }
 
 void Canvas::paintText(QImage& target, const QRect& clip, int x, int y, const QString& text) const {
   QPainter p(&target);
   if (clip != target.rect()) p.setClipRect(clip);
-  p.setFont(font_);
+  p.setFont(deviceFont_);
   p.setPen(colorOf(textColor_));
   p.drawText(QPoint(x, y + p.fontMetrics().ascent()), text);
 }
@@ -228,7 +263,7 @@ void Canvas::paintText(QImage& target, const QRect& clip, int x, int y, const QS
 QRect Canvas::textBox(const QString& text) {
   for (const TextEntry& e : texts_)
     if (e.fontKey == fontKey_ && e.text == text) return e.box;
-  const QFontMetrics fm(font_);
+  const QFontMetrics fm(deviceFont_);
   QRect box = fm.boundingRect(text).translated(0, fm.ascent()).adjusted(-2, -2, 2, 2);
   const int m = std::max(8, fm.height());
   const QRect probe = box.adjusted(-m, -m, m, m);
@@ -270,17 +305,21 @@ void Canvas::textOut(int x, int y, const QString& text) {
   // A generous bound of the text's cell: text wholly outside the clip is
   // skipped without measuring it.
   const long long px = std::max(1, font_.pixelSize());
-  const QRect bound(static_cast<int>(std::max<long long>(x - 2 * px, -kFar)),
-                    static_cast<int>(std::max<long long>(y - 2 * px, -kFar)),
-                    static_cast<int>(std::min<long long>((text.size() + 4) * 3 * px, kFar)),
-                    static_cast<int>(std::min<long long>(6 * px, kFar)));
+  const long long k = scale_;
+  const QRect bound(static_cast<int>(std::max<long long>(x - 2 * px, -kFar) * k),
+                    static_cast<int>(std::max<long long>(y - 2 * px, -kFar) * k),
+                    static_cast<int>(std::min<long long>((text.size() + 4) * 3 * px, kFar) * k),
+                    static_cast<int>(std::min<long long>(6 * px, kFar) * k));
   if (!bound.intersects(a)) return;
-  if (fontKey_.isEmpty()) fontKey_ = font_.key();
+  if (fontKey_.isEmpty()) fontChosen();
   if (!brushClear_) {  // an opaque background box over the character cell
     const QFontMetrics fm(font_);
     fill(x, y, static_cast<long long>(x) + fm.horizontalAdvance(text), static_cast<long long>(y) + fm.height(),
          pixelOf(brushColor_));
   }
+  // From here on in device pixels.
+  x *= scale_;
+  y *= scale_;
   if (!cacheOn_) {
     paintText(*image_, a, x, y, text);
     return;
@@ -313,7 +352,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
   }
 }
 
-void Canvas::copyFrom(const QImage& source, const QRect& from, int toX, int toY) {
+void Canvas::copyFrom(const QImage& source, const QRect& from, long long toX, long long toY) {
   if (!ready() || source.isNull()) return;
   QImage converted;
   const QImage* src = &source;
@@ -325,7 +364,7 @@ void Canvas::copyFrom(const QImage& source, const QRect& from, int toX, int toY)
   long long sx1 = from.left(), sx2 = from.left() + static_cast<long long>(from.width());
   long long sy1 = from.top(), sy2 = from.top() + static_cast<long long>(from.height());
   if (!cut(sx1, sx2, 0, src->width()) || !cut(sy1, sy2, 0, src->height())) return;
-  const long long ox = static_cast<long long>(toX) - from.left(), oy = static_cast<long long>(toY) - from.top();
+  const long long ox = toX - from.left(), oy = toY - from.top();
   const QRect a = area();
   if (!cut(sx1, sx2, a.left() - ox, a.right() + 1LL - ox) || !cut(sy1, sy2, a.top() - oy, a.bottom() + 1LL - oy))
     return;
@@ -346,15 +385,20 @@ void Canvas::copyFrom(const QImage& source, const QRect& from, int toX, int toY)
     for (long long sy = sy1; sy < sy2; ++sy) copyRow(sy);
 }
 
-void Canvas::draw(int x, int y, const QImage& src) { copyFrom(src, src.rect(), x, y); }
-
-void Canvas::copyRect(const QImage& src, const QRect& area) {
-  const QRect r = area.normalized();
-  copyFrom(src, r, r.x(), r.y());
+void Canvas::draw(int x, int y, const QImage& src) {
+  copyFrom(src, src.rect(), static_cast<long long>(x) * scale_, static_cast<long long>(y) * scale_);
 }
 
-// Nearest neighbour: destination pixel i of n takes source pixel
-// (2i + 1) * m / (2n) of m, the one under its centre. An empty or inverted
+void Canvas::copyRect(const QImage& src, const QRect& area) {
+  const int k = scale_;
+  const QRect r = area.normalized() & QRect(0, 0, (src.width() + k - 1) / k, (src.height() + k - 1) / k);
+  if (r.isEmpty()) return;
+  copyFrom(src, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k), r.x() * k, r.y() * k);
+}
+
+// Nearest neighbour in logical pixels: destination pixel i of n takes source
+// pixel (2i + 1) * m / (2n) of m, the one under its centre; at a scale k each
+// is a k x k square of the source, copied as it is. An empty or inverted
 // rectangle draws nothing.
 void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& source) {
   if (!ready() || source.isNull() || x2 <= x1 || y2 <= y1) return;
@@ -364,9 +408,13 @@ void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& source) {
     converted = source.convertToFormat(QImage::Format_RGB32);
     src = &converted;
   }
+  const long long k = scale_;
   const long long dw = static_cast<long long>(x2) - x1, dh = static_cast<long long>(y2) - y1;
-  const long long sw = src->width(), sh = src->height();
-  long long l = x1, r = x2, t = y1, b = y2;
+  const long long sw = src->width() / k, sh = src->height() / k;
+  if (sw == 0 || sh == 0) return;
+  // The destination in device pixels, [l, r) x [t, b), from (ox, oy).
+  const long long ox = x1 * k, oy = y1 * k;
+  long long l = ox, r = x2 * k, t = oy, b = y2 * k;
   const QRect a = area();
   if (!cut(l, r, a.left(), a.right() + 1LL) || !cut(t, b, a.top(), a.bottom() + 1LL)) return;
   // Separate copies when the source is this very image.
@@ -374,17 +422,21 @@ void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& source) {
     converted = src->copy();
     src = &converted;
   }
+  // The source's device column or row for a destination's, relative to its corner.
+  const auto from = [k](long long d, long long m, long long n) {
+    return ((2 * (d / k) + 1) * m) / (2 * n) * k + d % k;
+  };
   uchar* dbits = image_->bits();
   const auto dstride = static_cast<std::size_t>(image_->bytesPerLine());
   for (long long y = t; y < b; ++y) {
-    const long long sy = ((2 * (y - y1) + 1) * sh) / (2 * dh);
+    const long long sy = from(y - oy, sh, dh);
     const auto* srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(static_cast<int>(sy)));
     auto* drow = reinterpret_cast<std::uint32_t*>(dbits + static_cast<std::size_t>(y) * dstride);
     if (dw == sw) {
-      std::memcpy(drow + l, srow + (l - x1), static_cast<std::size_t>(r - l) * sizeof(std::uint32_t));
+      std::memcpy(drow + l, srow + (l - ox), static_cast<std::size_t>(r - l) * sizeof(std::uint32_t));
       continue;
     }
-    for (long long x = l; x < r; ++x) drow[x] = srow[((2 * (x - x1) + 1) * sw) / (2 * dw)];
+    for (long long x = l; x < r; ++x) drow[x] = srow[from(x - ox, sw, dw)];
   }
 }
 

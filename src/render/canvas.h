@@ -27,9 +27,15 @@ namespace hanoi {
 //
 // Nothing is ever written outside the image, whatever the coordinates. The
 // image should be Format_RGB32 (other formats are converted on first drawing).
+//
+// Coordinates are logical pixels. At a scale k above 1 the image holds k x k
+// device pixels for each of them, and every drawing is the scale-1 drawing
+// with each pixel a k x k square, but for text, which is drawn at the
+// device's resolution (its size in points follows dpi, the logical
+// resolution). Bitmaps drawn onto a canvas are at its scale too.
 class Canvas {
  public:
-  explicit Canvas(QImage* image, int dpi = 96, unsigned textColor = 0x000000);
+  explicit Canvas(QImage* image, int dpi = 96, unsigned textColor = 0x000000, int scale = 1);
 
   void setPenColor(unsigned rgb);
   void setPenWidth(int width);
@@ -49,7 +55,7 @@ class Canvas {
   // Rounded rectangle; ew and eh are the width and height of the corner ellipse.
   void roundRect(int x1, int y1, int x2, int y2, int ew, int eh);
   void textOut(int x, int y, const QString& text);
-  // Copy a bitmap with its top-left corner at (x, y).
+  // Copy a bitmap (at the canvas's scale) with its top-left corner at (x, y).
   void draw(int x, int y, const QImage& src);
   // For tests: copy the part `area` of src to the same place here.
   void copyRect(const QImage& src, const QRect& area);
@@ -68,6 +74,7 @@ class Canvas {
 
   QImage* image() { return image_; }
   int dpi() const { return dpi_; }
+  int scale() const { return scale_; }
   unsigned textColor() const { return textColor_; }
 
  private:
@@ -94,24 +101,33 @@ class Canvas {
   };
 
   bool ready();
-  QRect area() const;  // image rectangle within the clip
+  // The device font for font_, and the key of the renderings made with it.
+  void fontChosen();
+  QRect area() const;  // image rectangle within the clip, in device pixels
+  // In logical pixels, and in device pixels.
   void fill(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
+  void fillDevice(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
   void frame(long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel);
-  void copyFrom(const QImage& src, const QRect& from, int toX, int toY);
-  void paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh) const;
+  void copyFrom(const QImage& src, const QRect& from, long long toX, long long toY);
+  void paintRoundRect(QImage& target, const QRect& clip, int x1, int y1, int x2, int y2, int ew, int eh,
+                      int scale = 1) const;
   void paintText(QImage& target, const QRect& clip, int x, int y, const QString& text) const;
+  ShapeEntry rasterise(int w, int h, int ew, int eh) const;
   const ShapeEntry& shapeFor(int w, int h, int ew, int eh);
+  void replay(const ShapeEntry& e, int x1, int y1);
   QRect textBox(const QString& text);
   const TextEntry& textFor(const QString& text, std::uint32_t bg);
 
   QImage* image_;
   int dpi_;
+  int scale_;
   unsigned textColor_;
   unsigned penColor_ = 0x000000;
   int penWidth_ = 1;
   unsigned brushColor_ = 0xFFFFFF;
   bool brushClear_ = false;
-  QFont font_;
+  QFont font_;        // logical: the text's cell
+  QFont deviceFont_;  // the same at the device's resolution, which draws it
   QString fontKey_;
   QRect clip_;
   bool cacheOn_ = true;

@@ -3,8 +3,10 @@
 #include "ui/board_view.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/peg_layout.h"
 #include "render/board_painter.h"
@@ -90,10 +92,36 @@ QRect BoardView::flushDirect(const PuzzleState& s, const BoardGeometry& g, const
   return changed & screen_.rect();
 }
 
+void BoardView::setScale(int scale) {
+  scale = std::max(scale, 1);
+  screen_ = QImage(kStockBoardWidth * scale, kStockBoardHeight * scale, QImage::Format_RGB32);
+  screen_.fill(Qt::white);
+  canvas_ = Canvas(&screen_, 96, 0x000000, scale);
+  shown_ = {};
+  hearsEachDirectMove_ = false;
+  erased_.fill(0);
+  touched_.fill(0);
+}
+
+int BoardView::deviceScale() const { return std::max(1, qRound(devicePixelRatioF())); }
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  p.drawImage(r, screen_, r);
+  // At the device's scale a pixel of the image is one of the screen; a
+  // picture of another scale, until it is redrawn, is stretched to fit.
+  const int k = scale();
+  p.drawImage(QRectF(r), screen_, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+  if (deviceScale() != k && !scaleChangeAsked_) {
+    scaleChangeAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          scaleChangeAsked_ = false;
+          if (deviceScale() != scale()) emit scaleChanged();
+        },
+        Qt::QueuedConnection);
+  }
   if (hasFocus()) {
     // Drawn over the picture, never into it.
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -40,6 +40,10 @@ class BoardView : public QWidget {
 
   QImage& screen() { return screen_; }
   Canvas& screenCanvas() { return canvas_; }
+  // The screen image at a scale (device pixels per logical pixel), all white
+  // until a picture comes; the painter's bitmaps must be at the same scale.
+  void setScale(int scale);
+  int scale() const { return canvas_.scale(); }
 
   // Called once per move of a fast run: kept inline, and only a test of a
   // flag unless an outline is on the screen.
@@ -64,6 +68,8 @@ class BoardView : public QWidget {
  signals:
   void mouseDown(int x);
   void pegKey(int peg);
+  // The window went to a screen of another scale: the bitmaps must follow.
+  void scaleChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -76,6 +82,9 @@ class BoardView : public QWidget {
  private:
   static constexpr int kFocusInset = 2;  // the focus frame, inside the board's edge
 
+  // The whole scale of the screen the view is on.
+  int deviceScale() const;
+
   // Records what the screen image shows once the pending moves are drawn.
   void noteShown(const Game& g, int pegs);
 
@@ -85,6 +94,7 @@ class BoardView : public QWidget {
   std::array<std::array<std::int32_t, kPegSlots>, kPegRows> shown_{};
   // A chosen disk's outline is on the screen: moves mark their slots.
   bool hearsEachDirectMove_ = false;
+  bool scaleChangeAsked_ = false;
   // One bit per slot of each peg (38 slots fit in 64 bits).
   std::array<std::uint64_t, kPegRows> erased_{}, touched_{};
 };

@@ -77,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(column_, &SettingsColumn::listEntrySelected, this, [&c] { c.selectListEntry(); });
   connect(boardView_, &BoardView::mouseDown, this, [this, &c](int x) { act([&c, x] { c.pressBoard(x); }); });
   connect(boardView_, &BoardView::pegKey, this, &MainWindow::pegKeyPressed);
+  connect(boardView_, &BoardView::scaleChanged, this, [this] { host_->followScale(); });
 
   // The window's own keys reach it before any control, wherever the focus is.
   qApp->installEventFilter(this);

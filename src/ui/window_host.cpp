@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 #include "core/general_format.h"
 #include "render/board_painter.h"
@@ -31,7 +32,16 @@ void WindowHost::createBitmaps() {
   int dpi = 96;
   if (QScreen* sc = window_ ? window_->screen() : nullptr) dpi = qRound(sc->logicalDotsPerInchY());
   const QRgb text = QGuiApplication::palette().color(QPalette::WindowText).rgb();
-  painter_ = std::make_unique<BoardPainter>(board_.width(), board_.height(), dpi, text & 0xFFFFFFu);
+  // At the device's resolution: each logical pixel a whole square of the screen's.
+  const int scale = std::max(1, qRound(board_.devicePixelRatioF()));
+  board_.setScale(scale);
+  painter_ = std::make_unique<BoardPainter>(board_.width(), board_.height(), dpi, text & 0xFFFFFFu, scale);
+}
+
+void WindowHost::followScale() {
+  if (!painter_) return;  // the next bitmaps are made at the scale then
+  createBitmaps();
+  repaint();
 }
 
 void WindowHost::releaseBitmaps() { painter_.reset(); }

@@ -36,8 +36,11 @@ class WindowHost final : public ControlHost {
   WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
   ~WindowHost() override;
 
-  // The bitmaps, made when the window is first shown.
+  // The bitmaps, made when the window is first shown, at the scale of its screen.
   void createBitmaps();
+  // The window is on a screen of another scale: the bitmaps are made again
+  // and the board repainted from the state.
+  void followScale();
   bool bitmapsAlive() const { return painter_ != nullptr; }
   // The off-screen bitmap the board is drawn into (null without bitmaps).
   const QImage* backBuffer() const;

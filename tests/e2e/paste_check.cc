@@ -46,7 +46,7 @@ void pasteEveryWay(QWidget* field) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  hanoi::test::usePhysicalPixels();
+  hanoi::test::useScaleOne();
   QApplication app(argc, argv);
   hanoi::MainWindow window;
   if (!hanoi::test::showOnX(window)) return 2;

@@ -4,9 +4,9 @@
 # In an X server (see scripts/with_xvfb.sh): starts the program and checks its
 # window on the real screen: the client size, its place from the moment it is
 # mapped, the first board; with a manager that never answers the frame
-# request; then again with Qt's scaling variables and command-line options set
-# (neither may act); then under a window manager, whose frame is centred from
-# the first frame on and stays there.
+# request; then again with Qt's command-line options (which may not act) and
+# scaling variables the screen cannot hold (scale 1 then); then under a window
+# manager, whose frame is centred from the first frame on and stays there.
 # Usage: run_e2e.sh HANOI E2E_CHECK FRAME_WATCH
 set -euo pipefail
 hanoi=$(realpath "$1"); check=$(realpath "$2"); watch=$(realpath "$3")
@@ -67,8 +67,9 @@ x=$(abs X); y=$(abs Y)
 [ "$x" = "$want_x" ] && [ "$y" = "$want_y" ] || fail "silent manager: window at ($x, $y), want ($want_x, $want_y)"
 stop_app
 
-# 3. Scaling variables, a style override and Qt's own options change nothing: physical pixels,
-#    the program's own title, the same place, the same first board.
+# 3. A scale of 4 that the 1280 x 1024 screen cannot hold, a style override and
+#    Qt's own options change nothing: scale 1, the program's own title, the same
+#    place, the same first board.
 start_app QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_STYLE_OVERRIDE=windows -- -reverse -qwindowtitle Wrong -style windows -geometry 10x10+0+0
 x=$(abs X); y=$(abs Y)
 [ "$x" = "$want_x" ] && [ "$y" = "$want_y" ] || fail "scaled start: window at ($x, $y), want ($want_x, $want_y)"

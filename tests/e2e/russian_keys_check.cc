@@ -42,7 +42,7 @@ void keyOfN() { russianKey(0x0422, 57, 0x6f4); }  // Т
 }  // namespace
 
 int main(int argc, char** argv) {
-  hanoi::test::usePhysicalPixels();
+  hanoi::test::useScaleOne();
   QApplication app(argc, argv);
   hanoi::MainWindow window;
   if (!hanoi::test::showOnX(window)) return 2;

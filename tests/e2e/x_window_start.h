@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The start-up of the X drivers that hold the real window in their own
-// process: physical pixels, as the program runs, and the window shown on the
-// xcb platform.
+// process: scale 1 whatever the environment says (their clicks and keys aim
+// at the window's pixels), and the window shown on the xcb platform.
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -14,7 +14,10 @@
 namespace hanoi::test {
 
 // Before the QApplication is made.
-inline void usePhysicalPixels() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
+inline void useScaleOne() {
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) qunsetenv(name);
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
 
 // Shows the window on X and waits until it is exposed. False, after a line on
 // standard error, when the platform is not xcb or the window is not shown.

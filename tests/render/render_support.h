@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/board_metrics.h"
 #include "core/constants.h"
@@ -59,6 +60,31 @@ inline ::testing::AssertionResult SameImage(const QImage& a, const QImage& b, co
       if (!except.contains(x, y) && rgbAt(a, x, y) != rgbAt(b, x, y))
         return ::testing::AssertionFailure()
                << "pixel (" << x << ", " << y << ") is " << hex(rgbAt(a, x, y)) << " against " << hex(rgbAt(b, x, y));
+  return ::testing::AssertionSuccess();
+}
+
+// Each pixel of `img` as a k x k square.
+inline QImage blownUp(const QImage& img, int k) {
+  QImage out(img.width() * k, img.height() * k, QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, img.pixel(x / k, y / k));
+  return out;
+}
+
+// `scaled` is `small` blown up k times outside the logical rectangles `except`.
+inline ::testing::AssertionResult IsBlownUp(const QImage& scaled, const QImage& small, int k,
+                                            const std::vector<QRect>& except = {}) {
+  if (scaled.size() != small.size() * k)
+    return ::testing::AssertionFailure() << "size " << scaled.width() << "x" << scaled.height();
+  for (int y = 0; y < scaled.height(); ++y)
+    for (int x = 0; x < scaled.width(); ++x) {
+      bool skip = false;
+      for (const QRect& r : except) skip = skip || r.contains(x / k, y / k);
+      if (!skip && rgbAt(scaled, x, y) != rgbAt(small, x / k, y / k))
+        return ::testing::AssertionFailure()
+               << "device pixel (" << x << ", " << y << ") is " << hex(rgbAt(scaled, x, y)) << ", the logical one "
+               << hex(rgbAt(small, x / k, y / k));
+    }
   return ::testing::AssertionSuccess();
 }
 
