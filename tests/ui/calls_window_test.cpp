@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSet>
 
+#include "accessibility_recorder.h"
 #include "core/board_geometry.h"
 #include "gui_fixture.h"
 #include "ui/calls_window.h"
@@ -203,6 +204,42 @@ TEST_F(CallsWindowKeys, ItKeepsThePlaceAndSizeTheUserGaveIt) {
                                   << nextLabel()->heightForWidth(nextLabel()->width()) << " window " << calls()->width()
                                   << "x" << calls()->height() << " head " << headLabel()->height() << " list "
                                   << lines()->height();
+}
+
+// Three disks built on C by hand with the keys, one move out of the way
+// first: the head line says so with the steps, and a screen reader hears it
+// once, also when R shows it again.
+TEST_F(CallsWindowKeys, ATowerBuiltByHandIsSaidOnce) {
+  AccessibilityRecorder recorder;
+  activate();
+  setDisks(3);
+  press(&w(), Qt::Key_R);
+  const std::vector<std::pair<Qt::Key, Qt::Key>> moves = {
+      {Qt::Key_1, Qt::Key_2}, {Qt::Key_2, Qt::Key_1}, {Qt::Key_1, Qt::Key_3},
+      {Qt::Key_1, Qt::Key_2}, {Qt::Key_3, Qt::Key_2}, {Qt::Key_1, Qt::Key_3},
+      {Qt::Key_2, Qt::Key_1}, {Qt::Key_2, Qt::Key_3}, {Qt::Key_1, Qt::Key_3}};
+  for (const auto& [from, to] : moves) {
+    QTest::keyClick(boardView(), from);
+    QTest::keyClick(boardView(), to);
+  }
+  const QString built = QStringLiteral("Башня собрана на C: 9 шагов, минимум 7");
+  EXPECT_EQ(head(), built);
+  EXPECT_FALSE(nextLabel()->isVisible());
+  EXPECT_EQ(lines()->count(), 0);
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(announcer->accessibleName(), built);
+  press(&w(), Qt::Key_R);
+  press(&w(), Qt::Key_R);
+  EXPECT_EQ(head(), built);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  const QAccessible::Event sayEvent = QAccessible::Announcement;
+#else
+  const QAccessible::Event sayEvent = QAccessible::ObjectShow;
+#endif
+  int said = 0;
+  for (const auto& e : recorder.about(announcer)) said += e.type == sayEvent;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(CallsWindowKeys, ItFollowsHandMovesAndTakeBacks) {
