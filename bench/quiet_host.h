@@ -31,6 +31,7 @@ class QuietHost final : public ControlHost {
   void releaseBitmaps() override {}
   void setCallsWindowOpen(bool) override {}
   void showCalls(const CallsText&) override {}
+  void announce(const std::string&) override {}
   MoveList& moveList() override { return lines; }
   void setLabel(StatLabel, const std::string&) override {}
   void repaint() override {}

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 """Opens the calls window «Ход решения» beside a paused solve (R) and writes
-one picture of both windows, for the README.
+one picture of both windows, for the README. The main window goes first to
+the screen's top left corner, where window managers put a first window (with
+no manager the program centres it).
 
     calls_picture.py WINDOW_ID OUT.png   (inside the private X server of screenshot.sh)
 """
@@ -19,6 +21,10 @@ d = display.Display()
 root = d.screen().root
 main = d.create_resource_object("window", int(sys.argv[1], 0))
 out = sys.argv[2]
+
+main.configure(x=0, y=0)
+d.sync()
+time.sleep(0.5)
 
 code = d.keysym_to_keycode(XK.string_to_keysym("r"))
 xtest.fake_input(d, X.KeyPress, code)

@@ -9,26 +9,36 @@
 #   makes the moves);
 #   with --calls, the same solve with the calls window «Ход решения» opened
 #   beside it, both windows in one picture (default docs/calls.png;
-#   scripts/calls_picture.py presses R and takes it). All are pictures of the README.
+#   scripts/calls_picture.py presses R and takes it);
+#   with --calls-on WIDTHxHEIGHT, the calls window opened over a paused solve
+#   of five disks on a screen of that size, where it has no room beside the
+#   main window (default docs/calls-WIDTH.png). All are pictures of the README.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 solving=
 calls=
-if [ "${1:-}" = --solving ]; then solving=1; shift; fi
-if [ "${1:-}" = --calls ]; then solving=1; calls=1; shift; fi
+screen=1920x1080
+disks=6
+mode=()
+if [ "${1:-}" = --solving ]; then solving=1; mode=(--solving); shift; fi
+if [ "${1:-}" = --calls ]; then solving=1; calls=1; mode=(--calls); shift; fi
+if [ "${1:-}" = --calls-on ]; then
+  solving=1; calls=1; screen=$2; disks=5; mode=(--calls-on "$2"); shift 2
+fi
 default=$root/docs/screenshot.png
 [ -n "$solving" ] && default=$root/docs/solving.png
 [ -n "$calls" ] && default=$root/docs/calls.png
+[ -n "$calls" ] && [ "$screen" != 1920x1080 ] && default=$root/docs/calls-${screen%%x*}.png
 out=$(realpath -m "${1:-$default}")
 if [ -z "${HANOI_PRIVATE_X:-}" ]; then
   "$root/scripts/deps.sh"
   "$root/scripts/build.sh" build hanoi e2e_check >/dev/null
   mkdir -p "$(dirname "$out")"
   if [ -n "$calls" ]; then
-    # A wider screen, so that the calls window has room beside the main one.
-    HANOI_XVFB_SCREEN=1920x1080x24 exec "$root/scripts/with_xvfb.sh" "$0" --calls "$out"
+    # By default a wider screen, so that the calls window has room beside the main one.
+    HANOI_XVFB_SCREEN=${screen}x24 exec "$root/scripts/with_xvfb.sh" "$0" "${mode[@]}" "$out"
   fi
-  exec "$root/scripts/with_xvfb.sh" "$0" ${solving:+--solving} "$out"
+  exec "$root/scripts/with_xvfb.sh" "$0" "${mode[@]}" "$out"
 fi
 # In the private server: start the program, find its window, wait for the
 # first board, make the moves if asked and keep the picture.
@@ -42,7 +52,7 @@ if [ -z "$solving" ]; then
   E2E_SAVE="$out" "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
 else
   "$root/build/tests/e2e_check" "$wid" 30000 >/dev/null
-  "$root/scripts/solve_picture.py" "$wid"
+  "$root/scripts/solve_picture.py" "$wid" "$disks"
   if [ -n "$calls" ]; then
     "$root/scripts/calls_picture.py" "$wid" "$out"
   else

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 """Brings the program's window to a solve in progress, for the README's
-picture: the move list on, six disks, the longest delay; the solve button,
-P at once (the run pauses after its first move), then N ten times, each a
-move of its own. The window is left paused after 11 moves.
+picture: the move list on, six disks (or DISKS), the longest delay; the solve
+button, P at once (the run pauses after its first move), then N ten times,
+each a move of its own. The window is left paused after 11 moves.
 
-    solve_picture.py WINDOW_ID      (inside the private X server of screenshot.sh)
+    solve_picture.py WINDOW_ID [DISKS]   (inside the private X server of screenshot.sh)
 """
 
 import sys
@@ -17,6 +17,7 @@ from Xlib.ext import xtest
 
 d = display.Display()
 win = d.create_resource_object("window", int(sys.argv[1], 0))
+disks = sys.argv[2] if len(sys.argv) > 2 else "6"
 origin = win.translate_coords(d.screen().root, 0, 0)
 ox, oy = -origin.x, -origin.y
 
@@ -52,7 +53,7 @@ def type_into(x, y, text):
 # Places in the settings column (window coordinates).
 click(24, 442)  # «Показать список ходов»
 type_into(124, 406, "20")  # the delay: 20 x 20 ms a move
-type_into(110, 51, "6")  # six disks
+type_into(110, 51, disks)
 click(92, 343)  # «Решение»
 key("p")
 time.sleep(1.0)

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kNoBreakSpace = "\u00A0";
 
-std::string disksText(std::uint64_t n) { return countOf(n, "диск", "диска", "дисков"); }
-std::string movesText(std::uint64_t n) { return countOf(n, "ход", "хода", "ходов"); }
 std::string peg(int p) { return std::string(1, pegLetter(p)); }
 
 // A disk as the board's description names it: by its size, 1 the narrowest.
@@ -28,45 +26,47 @@ std::string stageText(const CallFrame& f, int disks) {
     case Procedure::MoveTower3:
       switch (f.stage) {
         case 1:
-          return "верхние " + disksText(static_cast<std::uint64_t>(above)) + " на " + peg(f.via);
+          return upperDisksText(static_cast<std::uint64_t>(above)) + " на " + peg(f.via);
         case 2:
           return diskName(f.widest, disks) + " на " + peg(f.to);
         default:
-          return disksText(static_cast<std::uint64_t>(above)) + " с " + peg(f.via) + " на " + peg(f.to);
+          return diskCountText(static_cast<std::uint64_t>(above)) + " с " + peg(f.via) + " на " + peg(f.to);
       }
     case Procedure::MoveTower4:
     case Procedure::FourPegRun: {
       const auto k = static_cast<std::uint64_t>(f.split);
       switch (f.stage) {
         case 1:
-          return "отложить " + disksText(k) + " на " + peg(f.via);
+          return "отложить " + diskCountText(k) + " на " + peg(f.via);
         case 2:
-          return disksText(static_cast<std::uint64_t>(f.disks - f.split)) + " на " + peg(f.to) +
+          return diskCountText(static_cast<std::uint64_t>(f.disks - f.split)) + " на " + peg(f.to) +
                  " тремя прутками через " + peg(f.spare);
         default:
-          return "вернуть " + disksText(k) + " с " + peg(f.via) + " на " + peg(f.to);
+          return "вернуть " + diskCountText(k) + " с " + peg(f.via) + " на " + peg(f.to);
       }
     }
     case Procedure::MoveTowerSmall4:
       switch (f.stage) {
         case 1:
-          return "верхние " + disksText(static_cast<std::uint64_t>(f.disks - 2)) + " на " + peg(f.via);
+          return upperDisksText(static_cast<std::uint64_t>(f.disks - 2)) + " на " + peg(f.via);
         case 2:
           return "два нижних диска через " + peg(f.spare);
         default:
-          return disksText(static_cast<std::uint64_t>(f.disks - 2)) + " с " + peg(f.via) + " на " + peg(f.to);
+          return diskCountText(static_cast<std::uint64_t>(f.disks - 2)) + " с " + peg(f.via) + " на " + peg(f.to);
       }
   }
   return {};
 }
 
-std::string callText(const CallFrame& f, int disks) {
+}  // namespace
+
+std::string callLineText(const CallFrame& f, int disks) {
   std::string t;
   if (f.procedure == Procedure::FourPegRun) t = "Решение: ";
   if (f.disks == 1) {
     t += diskName(f.widest, disks) + ": " + peg(f.from) + " → " + peg(f.to);
   } else {
-    t += disksText(static_cast<std::uint64_t>(f.disks)) + ": " + peg(f.from) + " → " + peg(f.to);
+    t += diskCountText(static_cast<std::uint64_t>(f.disks)) + ": " + peg(f.from) + " → " + peg(f.to);
     switch (f.procedure) {
       case Procedure::MoveTower3:
         t += " через " + peg(f.via);
@@ -85,8 +85,6 @@ std::string callText(const CallFrame& f, int disks) {
   return t;
 }
 
-}  // namespace
-
 std::string countOf(std::uint64_t n, const char* one, const char* few, const char* many) {
   const std::uint64_t tens = n % 100;
   const std::uint64_t units = n % 10;
@@ -98,6 +96,15 @@ std::string countOf(std::uint64_t n, const char* one, const char* few, const cha
       noun = few;
   }
   return groupedNumber(n) + " " + noun;
+}
+
+std::string diskCountText(std::uint64_t n) { return countOf(n, "диск", "диска", "дисков"); }
+std::string moveCountText(std::uint64_t n) { return countOf(n, "ход", "хода", "ходов"); }
+std::string stepCountText(std::uint64_t n) { return countOf(n, "шаг", "шага", "шагов"); }
+std::string upperDisksText(std::uint64_t n) { return n == 1 ? "верхний диск" : "верхние " + diskCountText(n); }
+
+std::string builtText(int goalPeg, std::uint64_t steps, std::uint64_t minimum) {
+  return "Башня собрана на " + peg(goalPeg) + ": " + stepCountText(steps) + ", минимум " + groupedNumber(minimum);
 }
 
 std::string groupedNumber(std::uint64_t n) {
@@ -125,22 +132,33 @@ CallsText callsTextAt(int pegs, int disks, std::uint64_t made) {
     // A MoveTower4 that hands its tower on as it is adds nothing to the
     // MoveTowerSmall4 call below it, which has the same disks and pegs.
     if (f.stage == 0) continue;
-    text.calls.push_back({callText(f, disks), f.endsAt});
+    text.calls.push_back({callLineText(f, disks), f.endsAt});
   }
   return text;
 }
 
 CallsText callsTextOf(const Game& g, bool fourPegs) {
   const int pegs = fourPegs ? 4 : 3;
-  if (const auto made = movesOnSolution(g, fourPegs)) return callsTextAt(pegs, g.DiskCount, *made);
+  if (const auto made = movesOnSolution(g, fourPegs)) {
+    const std::uint64_t total = solutionLength(pegs, g.DiskCount);
+    // A run's moves are never hand moves: its finished tower keeps the run's end.
+    if (*made == total && g.history.toTakeBack() > 0) {
+      CallsText text;
+      text.head = builtText(pegs, static_cast<std::uint64_t>(g.MoveCount), total);
+      text.builtByHand = true;
+      return text;
+    }
+    return callsTextAt(pegs, g.DiskCount, *made);
+  }
   CallsText text;
   text.head = "Позиция вне решения";
   const auto places = diskPlacesOf(g, pegs);
   if (!places) return text;
   if (!fourPegs)
-    text.next = "Кратчайший путь к цели: " + movesText(static_cast<std::uint64_t>(threePegWayLength(*places, pegs)));
+    text.next =
+        "Кратчайший путь к цели: " + moveCountText(static_cast<std::uint64_t>(threePegWayLength(*places, pegs)));
   else if (places->disks <= kExactFourPegDisks)
-    text.next = "Кратчайший путь к цели: " + movesText(static_cast<std::uint64_t>(fourPegWayLength(*places, pegs)));
+    text.next = "Кратчайший путь к цели: " + moveCountText(static_cast<std::uint64_t>(fourPegWayLength(*places, pegs)));
   return text;
 }
 

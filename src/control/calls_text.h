@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "solver/call_stack.h"
 
 namespace hanoi {
 
@@ -20,9 +21,12 @@ struct CallLine {
 // the calls under way before its next move, outermost first (the last line
 // is the innermost, the call that makes that move).
 struct CallsText {
-  std::string head;  // «Ход 1 234 из 262 143», or «Позиция вне решения»
+  // «Ход 1 234 из 262 143», «Позиция вне решения», or for a tower built by
+  // hand «Башня собрана на C: 18 шагов, минимум 15»
+  std::string head;
   std::string next;  // the next move's disk and pegs, the end, or the way's length
   std::vector<CallLine> calls;
+  bool builtByHand = false;  // the head says the tower was built by hand
   friend bool operator==(const CallsText&, const CallsText&) = default;
 };
 
@@ -32,12 +36,24 @@ CallsText callsTextAt(int pegs, int disks, std::uint64_t made);
 // The board of a game played by hand: where the run's solution from the reset
 // board stands when the board lies on it; otherwise «Позиция вне решения»
 // with the number of moves of the shortest way to the goal, where the hint
-// knows it (three pegs, four pegs up to kExactFourPegDisks disks).
+// knows it (three pegs, four pegs up to kExactFourPegDisks disks). A tower
+// at the goal with hand moves since the reset was built by hand: the head
+// says so with the steps made and the minimum.
 CallsText callsTextOf(const Game& g, bool fourPegs);
+
+// The line of one call under way, in a solution of `disks` disks.
+std::string callLineText(const CallFrame& f, int disks);
 
 // A count with its noun in the Russian plural form it takes: 1 диск, 2
 // диска, 5 дисков, 21 диск. forms: the forms for 1, 2 and 5.
 std::string countOf(std::uint64_t n, const char* one, const char* few, const char* many);
+std::string diskCountText(std::uint64_t n);  // «1 диск», «2 диска», «5 дисков»
+std::string moveCountText(std::uint64_t n);  // «1 ход», «2 хода», «5 ходов»
+std::string stepCountText(std::uint64_t n);  // «1 шаг», «2 шага», «5 шагов»
+// The disks above a call's widest: «верхний диск», «верхние 2 диска».
+std::string upperDisksText(std::uint64_t n);
+// «Башня собрана на C: 18 шагов, минимум 15»
+std::string builtText(int goalPeg, std::uint64_t steps, std::uint64_t minimum);
 
 // A number with its digits in groups of three, joined by no-break spaces.
 std::string groupedNumber(std::uint64_t n);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 #include <functional>
+#include <string>
 
 #include "control/calls_text.h"
 #include "solver/solver_host.h"
@@ -36,6 +37,8 @@ class ControlHost : public SolverHost {
   // Shows or hides the calls window («Ход решения»), and what it shows.
   virtual void setCallsWindowOpen(bool open) = 0;
   virtual void showCalls(const CallsText& text) = 0;
+  // Says `text` to a screen reader once, where one runs.
+  virtual void announce(const std::string& text) = 0;
 };
 
 }  // namespace hanoi

@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -157,6 +158,11 @@ class Controller {
     if (text == shownCalls_) return;
     shownCalls_ = std::move(text);
     host_.showCalls(shownCalls_);
+    // A tower built by hand is said once, also when R shows it again.
+    if (!shownCalls_.builtByHand)
+      builtSaid_.clear();
+    else if (shownCalls_.head != builtSaid_)
+      host_.announce(builtSaid_ = shownCalls_.head);
   }
 
   // The user selected an entry of the move list (also during a run: the
@@ -203,6 +209,7 @@ class Controller {
   bool callsWindowOpen_ = false;
   CallsText shownCalls_;            // what the calls window was last handed
   std::uint64_t callsShownAt_ = 0;  // when, in a fast run
+  std::string builtSaid_;           // the tower built by hand last said
 };
 
 template <class Host>

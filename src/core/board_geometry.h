@@ -64,6 +64,16 @@ class BoardGeometry {
     const long long c = pegCentre(peg);
     return {c - kPegHalfLeft, base_ - diskCount * dh_ - kPegOverhang, c + kPegHalfLeft + 1, base_ + 1};
   }
+  // How high above the base line the animation carries a disk from peg to
+  // peg: over the tallest possible tower.
+  long long carryHeight(int diskCount) const { return diskCount * dh_ + 2 * dh_ + 2; }
+  // Everything the disks of a tower of n can cover, on any peg in play or
+  // carried between them.
+  Box diskReach(int diskCount) const {
+    const long long half = halfWidth(1);
+    return {pegCentre(1) - half, base_ - carryHeight(diskCount), pegCentre(layout_->pegs) + half + 1,
+            base_ + kBaseHeight};
+  }
   Point letter(int peg) const { return {pegCentre(peg) - kLetterDx, static_cast<long long>(height_) - kLetterDy}; }
   // Disk d centred at x with its top edge h pixels above the base line.
   Box diskAt(long long x, long long h, int disk) const {

@@ -158,8 +158,7 @@ template <class Host>
 void Playback<Host>::animateMove(int from, int to, int fc, int tc) {
   const BoardGeometry& g = geometry_;
   const int dh = static_cast<int>(g.diskHeight());
-  const int lift = 2 * dh + 2;
-  const int top = game_.DiskCount * dh + lift;  // above the tallest possible tower
+  const int top = static_cast<int>(g.carryHeight(game_.DiskCount));
   const int slot = tc + 1;
   const int x0 = static_cast<int>(g.pegCentre(from));
   const int x1 = static_cast<int>(g.pegCentre(to));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QWindow>
 
+#include "core/board_geometry.h"
 #include "ui/announcer.h"
 #include "ui/board_view.h"
 #include "ui/calls_window.h"
@@ -64,6 +65,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   callsWindow_ = new CallsWindow(this);
   host_->setCallsWindow(callsWindow_);
+  // Where it must cover this window, it hides least of the board's disks,
+  // then of the controls.
+  callsWindow_->setKeepClear([this] {
+    const Box b = BoardGeometry(state_.metrics).diskReach(state_.game.DiskCount);
+    const QRect board = boardView_->rect();
+    const QRect disks = QRect(QPoint(int(b.x1), int(b.y1)), QPoint(int(b.x2) - 1, int(b.y2) - 1)).intersected(board);
+    return QList<QRect>{disks.translated(boardView_->mapToGlobal(QPoint(0, 0))),
+                        QRect(column_->mapToGlobal(QPoint(0, 0)), column_->size())};
+  });
   host_->setAfterShow([&c] { c.showCalls(); });
   connect(callsWindow_, &CallsWindow::closedByUser, this, [&c] { c.callsWindowClosed(); });
   connect(callsWindow_, &CallsWindow::callChosen, this,

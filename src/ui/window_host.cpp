@@ -114,6 +114,10 @@ void WindowHost::showCalls(const CallsText& text) {
   if (callsWindow_) callsWindow_->showText(text);
 }
 
+void WindowHost::announce(const std::string& text) {
+  if (announce_) announce_(spokenText(QString::fromStdString(text)));
+}
+
 void WindowHost::setLabel(StatLabel which, const std::string& text) {
   if (!s_.run.onStack()) {
     column_.setValue(which, QString::fromStdString(text));

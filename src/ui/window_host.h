@@ -77,6 +77,7 @@ class WindowHost final : public ControlHost {
   void releaseBitmaps() override;
   void setCallsWindowOpen(bool open) override;
   void showCalls(const CallsText& text) override;
+  void announce(const std::string& text) override;
 
   // BoardHost and SolverHost
   MoveList& moveList() override { return list_; }

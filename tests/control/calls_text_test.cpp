@@ -30,6 +30,54 @@ TEST(CallsText, CountsTakeTheirRussianPluralForm) {
   for (const auto& [n, text] : cases) EXPECT_EQ(countOf(n, "диск", "диска", "дисков"), text) << n;
 }
 
+// Every count a line can hold, 1 to 36, in every phrase that counts with a
+// noun: the noun agrees with it (1, 21, 31 one; 2-4, 22-24, 32-34 few; the
+// rest many), and one disk above is «верхний диск».
+TEST(CallsText, EveryPhraseAgreesWithItsCount) {
+  enum Form { One, Few, Many };
+  const std::vector<std::pair<int, Form>> table = {
+      {1, One},   {2, Few},   {3, Few},   {4, Few},   {5, Many},  {6, Many},  {7, Many},  {8, Many},  {9, Many},
+      {10, Many}, {11, Many}, {12, Many}, {13, Many}, {14, Many}, {15, Many}, {16, Many}, {17, Many}, {18, Many},
+      {19, Many}, {20, Many}, {21, One},  {22, Few},  {23, Few},  {24, Few},  {25, Many}, {26, Many}, {27, Many},
+      {28, Many}, {29, Many}, {30, Many}, {31, One},  {32, Few},  {33, Few},  {34, Few},  {35, Many}, {36, Many},
+  };
+  const char* disk[] = {"диск", "диска", "дисков"};
+  const char* move[] = {"ход", "хода", "ходов"};
+  const char* step[] = {"шаг", "шага", "шагов"};
+  const auto frame = [](Procedure p, int disks, int split, int stage) {
+    CallFrame f = callFrame(p, disks, 1, p == Procedure::MoveTower3 ? 3 : 4, 2, 3, 1, split);
+    f.stage = stage;
+    f.total = 1;
+    return f;
+  };
+  const auto stageOf = [](const std::string& line) { return line.substr(line.find(": ", line.find("этап")) + 2); };
+  for (const auto& [n, form] : table) {
+    SCOPED_TRACE(n);
+    const std::string count = std::to_string(n) + " ";
+    const std::string disks = count + disk[form];
+    const std::string upper = n == 1 ? "верхний диск" : "верхние " + disks;
+    EXPECT_EQ(diskCountText(n), disks);
+    EXPECT_EQ(moveCountText(n), count + move[form]);
+    EXPECT_EQ(builtText(3, n, 7), "Башня собрана на C: " + count + step[form] + ", минимум 7");
+    EXPECT_EQ(upperDisksText(n), upper);
+    // The lines of the calls, each phrase with the count n.
+    using P = Procedure;
+    if (n >= 2) {
+      EXPECT_EQ(callLineText(frame(P::MoveTower3, n, 0, 1), 36).substr(0, disks.size() + 2), disks + ": ");
+    }
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTower3, n + 1, 0, 1), 36)), upper + " на B · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTower3, n + 1, 0, 3), 36)), disks + " с B на C · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTower4, 2 * n, n, 1), 36)), "отложить " + disks + " на B · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::FourPegRun, 2 * n, n, 2), 36)),
+              disks + " на D тремя прутками через C · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTower4, 2 * n, n, 3), 36)), "вернуть " + disks + " с B на D · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTowerSmall4, n + 2, 0, 1), 36)), upper + " на B · 0 из 1");
+    EXPECT_EQ(stageOf(callLineText(frame(P::MoveTowerSmall4, n + 2, 0, 3), 36)), disks + " с B на D · 0 из 1");
+  }
+  // In a real solution: two disks put their one upper disk aside.
+  EXPECT_EQ(callsTextAt(3, 2, 0).calls.front().text, "2 диска: A → C через B · этап 1: верхний диск на B · 0 из 3");
+}
+
 TEST(CallsText, NumbersAreGroupedByThousands) {
   EXPECT_EQ(groupedNumber(0), "0");
   EXPECT_EQ(groupedNumber(999), "999");
@@ -48,7 +96,7 @@ TEST(CallsText, ThreePegsNameEachCallItsStageAndCount) {
                               "5 дисков: A → C через B · этап 1: верхние 4 диска на B · 4 из 31",
                               "4 диска: A → B через C · этап 1: верхние 3 диска на C · 4 из 15",
                               "3 диска: A → C через B · этап 3: 2 диска с B на C · 4 из 7",
-                              "2 диска: B → C через A · этап 1: верхние 1 диск на A · 0 из 3",
+                              "2 диска: B → C через A · этап 1: верхний диск на A · 0 из 3",
                               "диск 1: B → A · 0 из 1",
                           }));
   EXPECT_EQ(t.calls.front().endsAt, 31u);
@@ -119,6 +167,11 @@ TEST(CallsText, HandPlayOnTheSolutionShowsTheRunsCalls) {
       p.ctl.pressPeg(moves[k].from);
       p.ctl.pressPeg(moves[k].to);
       p.ctl.showCalls();
+      // The last move by hand builds the tower, which has a line of its own.
+      if (k + 1 == moves.size()) {
+        EXPECT_TRUE(p.host.calls.builtByHand);
+        break;
+      }
       ASSERT_EQ(p.host.calls, run.at(static_cast<std::int64_t>(k + 1))) << "after move " << k + 1;
     }
   }
@@ -225,6 +278,71 @@ TEST(CallsText, AClosedWindowIsHandedNothing) {
   p.ctl.toggleCallsWindow();
   EXPECT_TRUE(p.host.callsWindowOpen);
   EXPECT_EQ(p.host.calls.head, "Ход 1 из 31");
+}
+
+// A tower built by hand says so, with the steps the main window counts and
+// the minimum, and a screen reader hears it once; one built by a run keeps
+// the run's end.
+TEST(CallsText, ATowerBuiltByHandSaysSoOnce) {
+  struct Case {
+    int n;
+    bool four;
+    std::vector<PegMove> detour;  // hand moves (and refused tries) before the solution
+    std::string built;
+  };
+  const std::vector<Case> cases = {
+      {3, false, {}, "Башня собрана на C: 7 шагов, минимум 7"},
+      {3, false, {{1, 2}, {1, 2}, {2, 1}}, "Башня собрана на C: 10 шагов, минимум 7"},  // one refused
+      {4, true, {}, "Башня собрана на D: 9 шагов, минимум 9"},
+      {4, true, {{1, 3}, {3, 2}, {2, 1}}, "Башня собрана на D: 12 шагов, минимум 9"},
+      {5, true, {{1, 2}, {2, 1}, {1, 2}, {2, 1}}, "Башня собрана на D: 17 шагов, минимум 13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.built);
+    Puzzle p;
+    p.setup(c.n, c.four);
+    p.ctl.toggleCallsWindow();
+    std::vector<PegMove> moves = c.detour;
+    for (const PegMove& m : solutionMoves(c.n, c.four)) moves.push_back(m);
+    for (const PegMove& m : moves) {
+      p.ctl.pressPeg(m.from);
+      p.ctl.pressPeg(m.to);
+      p.ctl.showCalls();
+    }
+    EXPECT_EQ(p.host.calls.head, c.built);
+    EXPECT_EQ(p.host.calls.head,
+              builtText(c.four ? 4 : 3, std::stoull(p.host.steps), solutionLength(c.four ? 4 : 3, c.n)));
+    EXPECT_TRUE(p.host.calls.builtByHand);
+    EXPECT_EQ(p.host.calls.next, "");
+    EXPECT_TRUE(p.host.calls.calls.empty());
+    EXPECT_EQ(p.host.announced, std::vector<std::string>{c.built});
+    // Shown again, or in the window opened again, it is not said again.
+    p.ctl.showCalls();
+    p.ctl.toggleCallsWindow();
+    p.ctl.toggleCallsWindow();
+    EXPECT_EQ(p.host.calls.head, c.built);
+    EXPECT_EQ(p.host.announced.size(), 1u);
+    // Taken back and built again, it is news again.
+    p.ctl.takeBack();
+    p.ctl.showCalls();
+    EXPECT_FALSE(p.host.calls.builtByHand);
+    p.ctl.redo();
+    p.ctl.showCalls();
+    EXPECT_EQ(p.host.announced.size(), 2u);
+  }
+}
+
+TEST(CallsText, ATowerBuiltByARunKeepsTheRunsEnd) {
+  for (const bool four : {false, true}) {
+    Puzzle p;
+    p.setup(5, four);
+    p.ctl.toggleCallsWindow();
+    p.solve();
+    p.ctl.showCalls();
+    EXPECT_EQ(p.host.calls, callsTextAt(four ? 4 : 3, 5, solutionLength(four ? 4 : 3, 5)));
+    EXPECT_FALSE(p.host.calls.builtByHand);
+    EXPECT_TRUE(p.host.announced.empty());
+  }
 }
 
 // A paused run shows where it stands, and each N moves it on by one.

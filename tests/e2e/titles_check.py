@@ -5,7 +5,8 @@
 gives X for each of its windows, which the window manager puts in the title
 bar. The main window idle and paused, the keys' box (F1), a failed save's box
 and the calls window (R) must each read exactly their own caption; the calls
-window, framed by the manager, must lie on the screen.
+window, framed by the manager, must lie on the screen at a readable size and
+leave the keys with the main window.
 
     titles_check.py HANOI      (under a window manager; prints "titles as given")
 """
@@ -29,6 +30,7 @@ RESET = (92, 204)
 SOLVE = (92, 343)
 FIRST_ENTRY = (60, 486)
 PEG_A, PEG_C = (193 + 200, 300), (193 + 610, 300)
+READABLE = (480, 360)  # the calls window's least size, inside its frame
 
 d = display.Display()
 root = d.screen().root
@@ -178,9 +180,10 @@ def main():
         wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
         wait_for("the main window's focus", lambda: has_focus(main_win), True)
 
-        # The calls window: its own caption, and its whole frame on the screen
-        # and clear of the main window's (on this screen only the space below
-        # the main window is left for it, shorter than its lines need).
+        # The calls window: its own caption, its whole frame on the screen and
+        # its inside at least the readable 480 x 360 (on this screen no side
+        # of the main window has that room, so it covers part of it), and the
+        # keys stay with the main window.
         key("r")
         if wait_for("the calls window", lambda: window_named(app.pid, "Ход решения") is not None, True):
             calls = window_named(app.pid, "Ход решения")
@@ -191,8 +194,11 @@ def main():
             if f is not None and m is not None:
                 if f[0] < 0 or f[1] < 0 or f[2] > geo.width or f[3] > geo.height:
                     failures.append("the calls window's frame %r leaves the %dx%d screen" % (f, geo.width, geo.height))
-                if f[0] < m[2] and m[0] < f[2] and f[1] < m[3] and m[1] < f[3]:
-                    failures.append("the calls window's frame %r overlaps the main window's %r" % (f, m))
+                inside = calls.get_geometry()
+                if inside.width < READABLE[0] or inside.height < READABLE[1]:
+                    failures.append("the calls window is %dx%d, less than %dx%d"
+                                    % (inside.width, inside.height, READABLE[0], READABLE[1]))
+            wait_for("the main window's focus with the calls window open", lambda: has_focus(main_win), True)
             key("r")
             wait_for("the calls window closed", lambda: window_named(app.pid, "Ход решения"), None)
     finally:

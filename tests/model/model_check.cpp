@@ -319,6 +319,16 @@ class Checker {
       if (!t.calls.empty()) fail("calls window: calls shown off the solution");
       return;
     }
+    // A tower built by hand: the whole tower on the goal, with the model's steps.
+    if (t.builtByHand) {
+      const int goal = m.fourPegs() ? 4 : 3;
+      if (m.pegs()[static_cast<std::size_t>(goal - 1)].size() != static_cast<std::size_t>(m.diskCount()))
+        return fail("calls window: " + t.head + " but the tower is not on the goal");
+      const std::string want =
+          builtText(goal, static_cast<std::uint64_t>(m.moveCount()), solutionLength(goal, m.diskCount()));
+      if (t.head != want) fail("calls window: " + t.head + ", the model has " + want);
+      return;
+    }
     const std::string prefix = "Ход ";
     if (t.head.rfind(prefix, 0) != 0) return fail("calls window: head " + t.head);
     std::string digits;

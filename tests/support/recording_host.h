@@ -97,6 +97,7 @@ class RecordingHost : public ControlHost {
   bool callsWindowOpen = false;
   CallsText calls;  // what the calls window was last given
   int callsShown = 0;
+  std::vector<std::string> announced;  // what a screen reader was told
   int bitmapReleases = 0;
   std::uint64_t listGenerationAtStart = 0;
 
@@ -154,6 +155,7 @@ class RecordingHost : public ControlHost {
     calls = text;
     ++callsShown;
   }
+  void announce(const std::string& text) override { announced.push_back(text); }
   void releaseBitmaps() override {
     ++bitmapReleases;
     if (logEvents) log("release");
