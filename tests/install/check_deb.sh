@@ -59,6 +59,18 @@ tags=$(lintian --display-info --pedantic --tag-display-limit 0 "$deb" 2>&1) || s
 tags=$(grep -vxF 'running with root privileges is not recommended!' <<<"$tags" || true)
 echo "lintian $(lintian --version | sed 's/^Lintian v//'):"
 echo "${tags:-(no tags)}"
+# Lintian 2.12x (Debian 13) runs AppStream 1.x's validator, which warns of the
+# missing homepage that check_install.sh accepts (the project has none, and a
+# made-up address would be worse): its warning is accepted as long as that is
+# the packaged AppStream file's only remark, and said.
+accepted='W: hanoi: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
+if grep -qxF "$accepted" <<<"$tags"; then
+  remarks=$(appstreamcli validate-tree --no-net "$out/root" 2>&1 | sed -nE 's/^ *([EWIP]: .*)/\1/p' || true)
+  if [ "$remarks" = "W: $id:~: url-homepage-missing" ]; then
+    echo "accepted: $accepted, for $remarks alone"
+    tags=$(grep -vxF "$accepted" <<<"$tags" || true)
+  fi
+fi
 ! grep -qE '^[EW]: ' <<<"$tags" || fail "lintian found errors or warnings"
 ! grep -qvE '^[IPXNOC]: |^$' <<<"$tags" || fail "lintian printed more than tags"
 [ "$status" -eq 0 ] || fail "lintian ended with status $status"
