@@ -44,6 +44,8 @@ class BoardView : public QWidget {
   // until a picture comes; the painter's bitmaps must be at the same scale.
   void setScale(int scale);
   int scale() const { return canvas_.scale(); }
+  // The whole scale of the screen the view is on: what the screen image should be at.
+  int deviceScale() const;
 
   // Called once per move of a fast run: kept inline, and only a test of a
   // flag unless an outline is on the screen.
@@ -81,9 +83,6 @@ class BoardView : public QWidget {
 
  private:
   static constexpr int kFocusInset = 2;  // the focus frame, inside the board's edge
-
-  // The whole scale of the screen the view is on.
-  int deviceScale() const;
 
   // Records what the screen image shows once the pending moves are drawn.
   void noteShown(const Game& g, int pegs);

@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
-#include <algorithm>
 
 #include "core/general_format.h"
 #include "render/board_painter.h"
@@ -33,7 +32,7 @@ void WindowHost::createBitmaps() {
   if (QScreen* sc = window_ ? window_->screen() : nullptr) dpi = qRound(sc->logicalDotsPerInchY());
   const QRgb text = QGuiApplication::palette().color(QPalette::WindowText).rgb();
   // At the device's resolution: each logical pixel a whole square of the screen's.
-  const int scale = std::max(1, qRound(board_.devicePixelRatioF()));
+  const int scale = board_.deviceScale();
   board_.setScale(scale);
   painter_ = std::make_unique<BoardPainter>(board_.width(), board_.height(), dpi, text & 0xFFFFFFu, scale);
 }
