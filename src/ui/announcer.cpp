@@ -30,10 +30,12 @@ void Announcer::say(const QString& text) {
   // the last one. Orca 43 speaks neither a name change of an object it does
   // not follow nor Qt 6.4's alert. One event more than needed costs a reader
   // seconds during a run, which answers it only between moves.
-  setAccessibleName(text);
+  const QString words = saidInInput_.isEmpty() ? text : saidInInput_ + QStringLiteral(". ") + text;
+  if (inputs_ > 0) saidInInput_ = words;
+  setAccessibleName(words);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Qt 6.8 has an announcement of its own, which Orca 48 speaks as it is
-  // (a notification it would introduce by its role).
+  // (a notification it would introduce by its role), each text on its own.
   QAccessibleAnnouncementEvent announcement(this, text);
   QAccessible::updateAccessibility(&announcement);
 #else

@@ -21,6 +21,27 @@ class Announcer : public QWidget {
   explicit Announcer(QWidget* window);
   // Does nothing while no screen reader is there.
   void say(const QString& text);
+
+  // One input of the user's: a second text said while it is handled joins
+  // the first in the notification's words (a tower built by the hint's move
+  // after that move). Orca 43 reads the words when it gets round to the
+  // event, and would hear only the last text, once.
+  class Input {
+   public:
+    explicit Input(Announcer* a) : a_(a) { ++a_->inputs_; }
+    ~Input() {
+      if (--a_->inputs_ == 0) a_->saidInInput_.clear();
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+   private:
+    Announcer* a_;
+  };
+
+ private:
+  int inputs_ = 0;
+  QString saidInInput_;
 };
 
 // The announcer's holder, a status bar to a reader.

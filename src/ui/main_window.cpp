@@ -100,6 +100,7 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       windowKeyFor(event, nativeCodesAreXKeyCodes(), column_->isTextField(QApplication::focusWidget()));
   if (key == WindowKey::None) return false;
   if (event.isAutoRepeat()) return true;  // a held key is one press
+  const Announcer::Input input(announcer_);
   Controller<WindowHost>& c = *controller_;
   switch (key) {
     case WindowKey::Pause: {
@@ -136,12 +137,15 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       break;
     }
     case WindowKey::Hint: {
-      const std::int64_t moves = state_.game.MoveCount;
-      act([&c] { c.hint(); });
-      // A hinted move is heard as its list entry; a hinted choice of a peg
-      // as the board's description, which names the chosen peg.
-      if (state_.game.MoveCount != moves && !list_.empty())
-        announcer_->say(QString::fromStdString(list_.text(list_.size() - 1)));
+      // A hinted move is heard as its list entry, before what the window
+      // then shows (a tower built by it); a hinted choice of a peg as the
+      // board's description, which names the chosen peg.
+      act([this, &c] {
+        const std::int64_t moves = state_.game.MoveCount;
+        c.hint();
+        if (state_.game.MoveCount != moves && !list_.empty())
+          announcer_->say(QString::fromStdString(list_.text(list_.size() - 1)));
+      });
       break;
     }
     case WindowKey::None:
@@ -151,6 +155,7 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
 }
 
 void MainWindow::pegKeyPressed(int peg) {
+  const Announcer::Input input(announcer_);
   controller_->pressPeg(peg);
   // A screen reader hears the board after every key, also when the press
   // changed nothing it could see.

@@ -7,8 +7,9 @@ Run inside scripts/with_xvfb.sh: orca_speech.py PROGRAM. Starts a session bus,
 openbox, speech-dispatcher (its sound going nowhere) and Orca with a debug
 file, then the program with its accessibility on. Real keys (XTest) pause a
 solve run, advance it by N, resume it, stop it, ask for a hint twice and take the
-hinted move back; after each key the lines Orca spoke (`SPEECH OUTPUT` in its
-debug file) must hold the program's announcement exactly once.
+hinted move back, then build a tower of three disks by hints with «Ход решения»
+open; after each key the lines Orca spoke (`SPEECH OUTPUT` in its debug file)
+must hold the program's announcement exactly once.
 """
 import os
 import re
@@ -34,6 +35,9 @@ ENTRY = re.compile(r"^\d+\s+[A-D] до [A-D]$")  # a move list entry: "12<Tab>A 
 # A move made by N: its entry, then the call under way after it ("12<Tab>A до C. 3 диска: ..." or "12<Tab>A до C. диск 1: ...").
 ADVANCED = re.compile(r"^\d+\s+[A-D] до [A-D](\. .+)?$")
 BOARD = re.compile(r"^A: [^;]*; B: [^;]*; C: [^;]*$")  # the board's description, three pegs
+# Three disks built in seven moves by hand, said after the hint's last move
+# (with it, where the reader reads the notification's words).
+BUILT = "Башня собрана на C: 7 шагов, минимум 7"
 
 
 ORCA = """
@@ -197,6 +201,18 @@ def main():
         s.hear(lambda u: u == "return", "the echo of Enter")
         check([("h",), ("h",)], "H H, the hinted move", lambda u: ENTRY.match(u) is not None)
         check([("z", ("Control_L",))], "Ctrl+Z, the board", lambda u: BOARD.match(u) is not None)
+        # Three disks («Сброс» is just before the disk field), «Ход решения»
+        # open, and the tower built by hints: the window's head line is said.
+        for _ in range(5):
+            s.key("Tab")
+        s.hear(lambda u: "10" in u, "the disk field again")
+        s.key("3")
+        s.key("Tab", ("Shift_L",))
+        s.hear(lambda u: u.startswith("Сброс"), "«Сброс»")
+        s.key("Return")
+        s.key("r")
+        s.hear(lambda u: False, "", timeout=2)
+        check([("h",)] * 14, "H x 14, the tower built", lambda u: u.endswith(BUILT))
     except Failure as e:
         failures.append(str(e))
     finally:

@@ -242,6 +242,26 @@ TEST_F(CallsWindowKeys, ATowerBuiltByHandIsSaidOnce) {
   EXPECT_EQ(said, 1);
 }
 
+// Built by the hint: its last move and the built tower come of one key, and
+// a reader that reads the notification's words late (Orca 43) hears both.
+TEST_F(CallsWindowKeys, ATowerBuiltByTheHintIsSaidWithItsLastMove) {
+  AccessibilityRecorder recorder;
+  activate();
+  setDisks(3);
+  press(&w(), Qt::Key_R);
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  for (int i = 0; i < 12; ++i) press(&w(), Qt::Key_H);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("6\tB до C"));
+  press(&w(), Qt::Key_H);
+  press(&w(), Qt::Key_H);
+  EXPECT_EQ(head(), QStringLiteral("Башня собрана на C: 7 шагов, минимум 7"));
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("7\tA до C. Башня собрана на C: 7 шагов, минимум 7"));
+  // The next key says its own words alone.
+  press(&w(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 1; B: пусто; C: 3 2"));
+}
+
 TEST_F(CallsWindowKeys, ItFollowsHandMovesAndTakeBacks) {
   activate();
   press(&w(), Qt::Key_R);
