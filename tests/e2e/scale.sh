@@ -13,13 +13,7 @@
 #   how many times as tall as at scale 1 the letters are on the screen
 set -euo pipefail
 hanoi=$(realpath "$1"); check=$(realpath "$2"); shift 2
-dir=$(mktemp -d)
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/app_temp_dir.sh"
 . "$(dirname "$0")/find_window.sh"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 fail() { echo "$*"; [ -f "$dir/app.log" ] && cat "$dir/app.log"; exit 1; }
