@@ -51,12 +51,18 @@ int CallLineDelegate::indentOf(const QModelIndex& index, int width) const {
   return depth * std::min(step, width / 2 / deepest);
 }
 
-QRect CallLineDelegate::textRect(const QModelIndex& index, int width) const {
+QRect CallLineDelegate::layOut(QTextLayout& layout, const QModelIndex& index, int width) const {
   const int indent = indentOf(index, width);
   const int textWidth = std::max(1, width - indent - 2 * kPadding);
-  QTextLayout layout(index.data(Qt::DisplayRole).toString(), lineFont(index));
+  layout.setText(index.data(Qt::DisplayRole).toString());
+  layout.setFont(lineFont(index));
   wrap(layout, textWidth);
   return QRect(indent + kPadding, kPadding, textWidth, qCeil(layout.boundingRect().height()));
+}
+
+QRect CallLineDelegate::textRect(const QModelIndex& index, int width) const {
+  QTextLayout layout;
+  return layOut(layout, index, width);
 }
 
 QSize CallLineDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -72,9 +78,8 @@ void CallLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QStyle* style = widget ? widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-  const QRect r = textRect(index, option.rect.width()).translated(option.rect.topLeft());
-  QTextLayout layout(index.data(Qt::DisplayRole).toString(), lineFont(index));
-  wrap(layout, r.width());
+  QTextLayout layout;
+  const QRect r = layOut(layout, index, option.rect.width()).translated(option.rect.topLeft());
   const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
   painter->save();
   painter->setPen(

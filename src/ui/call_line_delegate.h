@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 class QListView;
+class QTextLayout;
 
 namespace hanoi {
 
@@ -25,6 +26,8 @@ class CallLineDelegate final : public QStyledItemDelegate {
   QRect textRect(const QModelIndex& index, int width) const;
 
  private:
+  // Lays the line's text out in `layout` for the list's width; where it goes.
+  QRect layOut(QTextLayout& layout, const QModelIndex& index, int width) const;
   QFont lineFont(const QModelIndex& index) const;
   int indentOf(const QModelIndex& index, int width) const;
 

@@ -220,7 +220,7 @@ void WindowHost::announceReleasedMove() {
       callsTextAt(s_.metrics.layout().pegs, s_.game.DiskCount, static_cast<std::uint64_t>(s_.game.MoveCount));
   std::string text = entryText(made);
   if (!calls.calls.empty()) text += ". " + calls.calls.back().text;
-  announce_(spokenText(QString::fromStdString(text)));
+  announce(text);
 }
 
 std::uint64_t WindowHost::tickCount() {

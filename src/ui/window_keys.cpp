@@ -178,36 +178,27 @@ bool pressed(const KeyPress& p, const QKeyEvent& event, bool xKeyCodes, bool exa
 
 }  // namespace
 
-const char* keyGroupHeading(KeyGroup group) {
-  switch (group) {
-    case KeyGroup::Playing:
-      return "Игра";
-    case KeyGroup::Solution:
-      return "Решение";
-    case KeyGroup::LearningAids:
-      return "Подсказка";
-    case KeyGroup::MoveList:
-      return "Список ходов";
-    case KeyGroup::Window:
-      return "Окно";
-  }
-  return "";
-}
+namespace {
 
+// Each group's heading, in the order of KeyGroup: in the F1 box, and in English.
+struct GroupHeading {
+  const char* russian;
+  const char* english;
+};
+constexpr std::array<GroupHeading, 5> kGroupHeadings{{
+    {"Игра", "Playing"},
+    {"Решение", "Following a solution"},
+    {"Подсказка", "Learning aids"},
+    {"Список ходов", "The list"},
+    {"Окно", "The window"},
+}};
+static_assert(static_cast<std::size_t>(KeyGroup::Window) + 1 == kGroupHeadings.size());
+
+}  // namespace
+
+const char* keyGroupHeading(KeyGroup group) { return kGroupHeadings.at(static_cast<std::size_t>(group)).russian; }
 const char* keyGroupEnglishHeading(KeyGroup group) {
-  switch (group) {
-    case KeyGroup::Playing:
-      return "Playing";
-    case KeyGroup::Solution:
-      return "Following a solution";
-    case KeyGroup::LearningAids:
-      return "Learning aids";
-    case KeyGroup::MoveList:
-      return "The list";
-    case KeyGroup::Window:
-      return "The window";
-  }
-  return "";
+  return kGroupHeadings.at(static_cast<std::size_t>(group)).english;
 }
 
 const char* keyTableNote() {
