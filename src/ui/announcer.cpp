@@ -30,7 +30,8 @@ void Announcer::say(const QString& text) {
   // the last one. Orca 43 speaks neither a name change of an object it does
   // not follow nor Qt 6.4's alert. One event more than needed costs a reader
   // seconds during a run, which answers it only between moves.
-  const QString words = saidInInput_.isEmpty() ? text : saidInInput_ + QStringLiteral(". ") + text;
+  const bool first = saidInInput_.isEmpty();
+  const QString words = first ? text : saidInInput_ + QStringLiteral(". ") + text;
   if (inputs_ > 0) saidInInput_ = words;
   setAccessibleName(words);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -39,6 +40,10 @@ void Announcer::say(const QString& text) {
   QAccessibleAnnouncementEvent announcement(this, text);
   QAccessible::updateAccessibility(&announcement);
 #else
+  // Within one input the first text's showing stands for them all: the
+  // reader asks for the words once this input is handled, and gets them
+  // joined. A second showing would be said again, joined.
+  if (!first) return;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 #endif

@@ -254,9 +254,23 @@ TEST_F(CallsWindowKeys, ATowerBuiltByTheHintIsSaidWithItsLastMove) {
   for (int i = 0; i < 12; ++i) press(&w(), Qt::Key_H);
   EXPECT_EQ(announcer->accessibleName(), QStringLiteral("6\tB до C"));
   press(&w(), Qt::Key_H);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  const QAccessible::Event sayEvent = QAccessible::Announcement;
+  const int wantSaid = 2;  // each text in its own announcement
+#else
+  const QAccessible::Event sayEvent = QAccessible::ObjectShow;
+  const int wantSaid = 1;  // one showing, read with both texts
+#endif
+  const auto saidSoFar = [&] {
+    int said = 0;
+    for (const auto& e : recorder.about(announcer)) said += e.type == sayEvent;
+    return said;
+  };
+  const int before = saidSoFar();
   press(&w(), Qt::Key_H);
   EXPECT_EQ(head(), QStringLiteral("Башня собрана на C: 7 шагов, минимум 7"));
   EXPECT_EQ(announcer->accessibleName(), QStringLiteral("7\tA до C. Башня собрана на C: 7 шагов, минимум 7"));
+  EXPECT_EQ(saidSoFar() - before, wantSaid);
   // The next key says its own words alone.
   press(&w(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(announcer->accessibleName(), QStringLiteral("A: 1; B: пусто; C: 3 2"));
