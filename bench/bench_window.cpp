@@ -192,12 +192,12 @@ BENCHMARK(BM_FastRun)
 void BM_AnimatedMove(benchmark::State& state) {
   configure(5, 0, false, true);
   hanoi::MainWindow* w = window();
-  w->setPumpInterval(std::chrono::microseconds(0));
+  w->setPassInterval(std::chrono::microseconds(0));
   double seconds = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     qint64 before = -1, after = -1;
-    w->setPumpHook([&] {
+    w->setPassHook([&] {
       const auto moves = w->state().game.MoveCount;
       if (moves == 15) before = clock.nsecsElapsed();
       if (moves == 16 && after < 0) {
@@ -209,8 +209,8 @@ void BM_AnimatedMove(benchmark::State& state) {
     clickSolve();
     seconds += static_cast<double>(after - before) * 1e-9;
   }
-  w->setPumpHook({});
-  w->setPumpInterval(std::chrono::microseconds(5000));
+  w->setPassHook({});
+  w->setPassInterval(std::chrono::microseconds(5000));
   state.counters["ms_per_move"] = seconds * 1e3 / static_cast<double>(state.iterations());
   state.counters["us_per_frame"] = seconds * 1e6 / 629.0 / static_cast<double>(state.iterations());
 }
@@ -248,7 +248,7 @@ void BM_PausedCpu(benchmark::State& state) {
   for (auto _ : state) {
     bool paused = false;
     double cpu0 = 0;
-    w->setPumpHook([&] {
+    w->setPassHook([&] {
       if (paused || w->state().game.MoveCount < 1'000'000) return;
       paused = true;
       QTest::keyClick(control<QPushButton>("Button2"), Qt::Key_P);
@@ -262,7 +262,7 @@ void BM_PausedCpu(benchmark::State& state) {
     clickSolve();
     if (!paused) return state.SkipWithError("the run ended before the pause");
   }
-  w->setPumpHook({});
+  w->setPassHook({});
   state.counters["cpu_ms_per_10s_paused"] = cpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PausedCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

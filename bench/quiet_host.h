@@ -4,7 +4,6 @@
 // A window stand-in for benchmarks that shows nothing: the controller and its
 // runs cost only their own work. It keeps the move list.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "control/control_host.h"
@@ -24,10 +23,9 @@ class QuietHost final : public ControlHost {
   bool animateSetting() override { return false; }
   bool showListSetting() override { return list; }
   void saveMoveList() override {}
-  void closeWindow() override {}
-  // Benchmarks click nothing while a start waits, so nothing is ever queued
-  // here; pump() stays empty to cost a run nothing.
-  void callAtNextPass(std::function<void()>) override {}
+  // A run is made in one step: it never returns for a pass.
+  void scheduleStep(int) override {}
+  void cancelStep() override {}
   void releaseBitmaps() override {}
   void setCallsWindowOpen(bool) override {}
   void showCalls(const CallsText&) override {}
@@ -40,9 +38,8 @@ class QuietHost final : public ControlHost {
   void drawFrame(const PuzzleState&, const BoardGeometry&, int, int, int, int) override {}
   void drawDirectMove(int, int, int, int) override {}
   bool hearsEachDirectMove() override { return false; }
-  void pump() override {}
+  bool passDue() override { return false; }
   std::uint64_t tickCount() override { return ++ticks; }
-  void delay(int) override {}
 };
 
 }  // namespace hanoi::bench

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
-#include <functional>
 #include <string>
 
 #include "control/calls_text.h"
@@ -24,15 +23,12 @@ class ControlHost : public SolverHost {
   // Saves its move list to the move-list file (a save with nothing new to
   // write is skipped); a failure is the host's to show.
   virtual void saveMoveList() = 0;
-  // Closes the window now: a close asked for during a run, once the run has
-  // unwound.
-  virtual void closeWindow() = 0;
-  // Runs `call` at the next pass over the window's messages, behind what is
-  // already waiting, as a click that arrived now would be handled: inside the
-  // next pump() that processes messages, or in the message loop once no run
-  // is on the stack.
-  virtual void callAtNextPass(std::function<void()> call) = 0;
-  // The drawing bitmaps go when the window closes with no run on the stack.
+  // The run's next step (the controller's stepRun()) is due after `ms`
+  // milliseconds, from the event loop, once the input that came before is
+  // handled; it replaces a step still due. cancelStep(): none is due.
+  virtual void scheduleStep(int ms) = 0;
+  virtual void cancelStep() = 0;
+  // The drawing bitmaps go when the window closes.
   virtual void releaseBitmaps() = 0;
   // Shows or hides the calls window («Ход решения»), and what it shows.
   virtual void setCallsWindowOpen(bool open) = 0;

@@ -22,10 +22,9 @@ void placeStartBoard(PuzzleState& s, int n, bool fourPegs, int width, int height
 }
 
 void resetPuzzle(PuzzleState& s, BoardHost& host, bool fourPegs, const std::function<int()>& diskCount) {
-  if (!s.SolverIdle()) {
-    s.run.requestStop();  // a run is making moves: the reset only stops it
-    return;
-  }
+  // A run under way owns the board: what a reset does to it (stop it) is
+  // the controller's, which ends the run first.
+  if (!s.SolverIdle()) return;
   // The window keeps the spin button in range; the clamp only guards the table.
   const int n = std::clamp(diskCount(), kMinDisks, kMaxDisks);
   placeStartBoard(s, n, fourPegs, s.metrics.Width, s.metrics.Height);

@@ -13,8 +13,8 @@ namespace hanoi {
 // peg A in the layout chosen, no step made, and the minimum for n.
 void placeStartBoard(PuzzleState& s, int n, bool fourPegs, int width, int height);
 
-// The reset. With a run making moves it only asks the run to stop. Otherwise
-// it puts a tower of diskCount() disks on peg A in the layout chosen (the
+// The reset, with no run under way (nothing otherwise: a run is stopped by
+// the controller before). It puts a tower of diskCount() disks on peg A in the layout chosen (the
 // setting is read only then: reading a spin button can adopt typed text),
 // recomputes the board's metrics for the board's size, empties the list,
 // writes the minimum-steps label and repaints.

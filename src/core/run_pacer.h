@@ -12,32 +12,35 @@
 namespace hanoi {
 
 // How a solve run keeps pace with the person watching it, in one place:
-//  - the hold: a paused run waits, at its first message pass after the moves
+//  - the hold: a paused run is not stepped once it has made every move
 //    released to it, until it is resumed, stopped or released further;
-//  - the label cadence: the move count at which a fast run next looks up from
-//    its moves to show its labels;
-//  - the message passes: the move count at which the run next looks at the
-//    clock to see whether a pass over the window's messages is due;
+//  - the label cadence: the move count at which a fast run next shows its
+//    labels;
+//  - the passes: the move count at which the run next looks at the clock to
+//    see whether it is time to return to the event loop for a pass over the
+//    window's messages;
 //  - the paused time, which is not the run's;
-//  - the last move the run made before it looked up (what a released move
-//    was, for a screen reader).
+//  - the last move the run made before it showed its labels (what a released
+//    move was, for a screen reader).
 // The playback tells it each move it shows and reads two numbers per move,
 // or once before a call it makes freely (all of whose moves come before
-// both); the window only does the blocking wait and the pass itself. Nothing here
-// points back into the run.
+// both). Nothing here points back into the run.
 class RunPacer {
  public:
   static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
-  // A run begins: no hold, nothing paused, nothing made yet. The playback
-  // sets the label cadence (labelsShown), the window the passes' (setClockEvery).
-  void begin() {
+  // A run begins: no hold, nothing paused, nothing made yet; it looks at the
+  // clock every `clockCheckEvery` moves (0: at every MoveTower3 return). Its
+  // first look is a pass, so that input that came with the start is taken up
+  // after its first move. The playback sets the label cadence (labelsShown).
+  void begin(std::int64_t clockCheckEvery) {
     holdAt_ = kNever;
     pausedTicks_ = 0;
     pausedSinceOpen_ = false;
     labelsAt_ = kNever;
+    clockCheckEvery_ = clockCheckEvery;
     passAt_ = 0;
-    passDue_ = std::exchange(firstLookPasses_, false);
+    passDue_ = true;
     last_ = {};
     lastAt_ = -1;
     waitedAt_ = -1;
@@ -93,11 +96,10 @@ class RunPacer {
     labelsAt_ = std::min((moveCount / kLabelEveryMoves + 1) * kLabelEveryMoves, holdAt_ > moveCount ? holdAt_ : kNever);
   }
 
-  // --- The message passes -------------------------------------------------
-  // The move count at which the run next looks at the clock for a pass.
+  // --- The passes -------------------------------------------------------
+  // The move count at which the run next looks at the clock.
   std::int64_t passAt() const { return passAt_; }
-  // The next look processes messages whatever the clock says (after an
-  // animated move or a move with a delay).
+  // The next look is a pass whatever the clock says (after a move with a delay).
   void passAfterThisMove() {
     passDue_ = true;
     passAt_ = 0;
@@ -107,33 +109,22 @@ class RunPacer {
   // passed since the last pass (sinceLast() reads the clock only then).
   template <class Duration, class SinceLast>
   bool passDue(std::int64_t moveCount, Duration interval, SinceLast sinceLast) {
-    passAt_ = std::min(moveCount + clockEvery_, holdAt_);
+    passAt_ = std::min(moveCount + clockCheckEvery_, holdAt_);
     if (!passDue_ && !mustWait(moveCount) && interval.count() > 0 && sinceLast() < interval) return false;
     passDue_ = false;
     return true;
   }
-  // A pass is over at moveCount.
-  void passDone(std::int64_t moveCount) { passAt_ = std::min(moveCount + clockEvery_, holdAt_); }
-  // Moves between looks at the clock (0: a look at every move); the first
-  // look `moves` after moveCount, or at once when a pass is asked for.
-  void setClockEvery(std::int64_t moves, std::int64_t moveCount) {
-    clockEvery_ = moves;
-    passAt_ = passDue_ ? 0 : moveCount + moves;
-  }
-  // The next run's first look is a pass: calls that came before it began are
-  // held for that pass, which they would have met as its first call ended.
-  void firstLookPasses() { firstLookPasses_ = true; }
-  // The next call looks at the clock.
-  void lookNow() { passAt_ = 0; }
+  // A step of the run ended in a pass at moveCount.
+  void passDone(std::int64_t moveCount) { passAt_ = std::min(moveCount + clockCheckEvery_, holdAt_); }
 
   // --- The last move --------------------------------------------------------
   // The playback's word on the move it made last, at moveCount (told where it
-  // looks up anyway: its labels).
+  // stops for its labels anyway).
   void moveMade(PegMove m, std::int64_t moveCount) {
     last_ = m;
     lastAt_ = moveCount;
   }
-  // At a wait: the last move a release let the run make since its last wait
+  // As a run begins to wait: the last move a release let it make since its last wait
   // (N's move, or the last of a call's), once; {} when no release let it
   // make a move.
   PegMove releasedMove(std::int64_t moveCount) {
@@ -152,9 +143,8 @@ class RunPacer {
   std::int64_t holdAt_ = kNever;
   std::int64_t labelsAt_ = kNever;
   std::int64_t passAt_ = 0;
-  std::int64_t clockEvery_ = 0;
+  std::int64_t clockCheckEvery_ = 0;
   bool passDue_ = false;
-  bool firstLookPasses_ = false;  // kept for the next begin()
   bool pausedSinceOpen_ = false;
   std::uint64_t pausedSince_ = 0;
   std::uint64_t pausedTicks_ = 0;

@@ -7,48 +7,34 @@
 
 namespace hanoi {
 
-// Where the solve run stands. Idle: no run. Running: a run is making moves.
-// Stopping: a stop was asked for; the run makes no further move and unwinds
-// to its finish. A close or another start that arrives while a run is on
-// the stack is remembered and carried out once the run's handler has returned.
-//
-// How a run that is making moves keeps pace with the person watching (its
-// pause, its labels, its message passes) is its pacer's.
+// Whether a solve run is under way, and how it keeps pace with the person
+// watching it (its pause, its labels, its passes: its pacer's). A stop ends
+// the run at once, in the stop's own handler: there is no run that still
+// unwinds.
 class RunState {
  public:
-  enum class Phase : std::uint8_t { Idle, Running, Stopping };
+  // True unless a run is under way (paused or not).
+  bool SolverIdle() const { return !running_; }
+  bool running() const { return running_; }
 
-  // True unless a run is making moves: every move and every move routine
-  // begun while it holds returns at once.
-  bool SolverIdle() const { return phase_ != Phase::Running; }
-  // A run's handler is on the stack (running or unwinding).
-  bool onStack() const { return phase_ != Phase::Idle; }
-  Phase phase() const { return phase_; }
-
-  void begin() {
-    phase_ = Phase::Running;
-    pacer_.begin();
+  // A run begins; the pacer looks at the clock every `clockCheckEvery` moves.
+  void begin(std::int64_t clockCheckEvery) {
+    running_ = true;
+    pacer_.begin(clockCheckEvery);
   }
-  // The one way to ask for a stop; does nothing unless a run is making moves.
-  // A stop also ends a pause.
-  void requestStop() {
-    if (phase_ != Phase::Running) return;
-    phase_ = Phase::Stopping;
-    pacer_.stop();
-  }
-  // The run's finish is done.
+  // The run ends (its last move, or a stop): idle again, and no hold.
   void finish() {
-    phase_ = Phase::Idle;
+    running_ = false;
     pacer_.stop();
   }
 
   RunPacer& pacer() { return pacer_; }
   const RunPacer& pacer() const { return pacer_; }
   bool paused() const { return pacer_.paused(); }
-  // Pauses a run that is making moves, or resumes a paused one; nothing
-  // otherwise. True when it did either. now: the run's tick clock.
+  // Pauses a run under way, or resumes a paused one; nothing otherwise. True
+  // when it did either. now: the run's tick clock.
   bool togglePause(std::int64_t moveCount, std::uint64_t now) {
-    if (phase_ != Phase::Running) return false;
+    if (!running_) return false;
     if (pacer_.paused())
       pacer_.resume(now);
     else
@@ -58,35 +44,14 @@ class RunState {
   // A paused run makes its moves up to `move` (after those already released)
   // and waits again; nothing unless a run is paused. True when it did.
   bool releaseUntil(std::int64_t move) {
-    if (!pacer_.paused() || phase_ != Phase::Running) return false;
+    if (!pacer_.paused() || !running_) return false;
     pacer_.releaseUntil(move);
     return true;
   }
 
-  void requestClose() {
-    requestStop();
-    if (onStack()) closeRequested_ = true;
-  }
-  void requestRestart() {
-    if (onStack()) restartRequested_ = true;
-  }
-  // Reads and clears a request left for when the run's handler has returned.
-  bool takeCloseRequest() { return take(closeRequested_); }
-  bool takeRestartRequest() { return take(restartRequested_); }
-  // A start waits for the run on the stack to return.
-  bool restartRequested() const { return restartRequested_; }
-
  private:
-  static bool take(bool& flag) {
-    const bool was = flag;
-    flag = false;
-    return was;
-  }
-
-  Phase phase_ = Phase::Idle;
+  bool running_ = false;
   RunPacer pacer_;
-  bool closeRequested_ = false;
-  bool restartRequested_ = false;
 };
 
 }  // namespace hanoi

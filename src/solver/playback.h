@@ -16,7 +16,7 @@
 
 namespace hanoi {
 
-// The playback of a solve run's moves, the sink of its move generators: each
+// The playback of a solve run's moves, the sink of its steps: each
 // move's list line, the move itself (PlayMove), its animation or direct
 // drawing and delay, the labels, and the run's finish. Host is
 // SolverHost or a final class derived from it.
@@ -27,7 +27,7 @@ class Playback {
       : s_(s),
         host_(host),
         pacer_(s.run.pacer()),
-        hostPumpsOnlyAtPassAt_(host.pumpsOnlyAtPassAt()),
+        hostTakesWholeCalls_(host.takesWholeCalls()),
         game_(s.game),
         ctx_(ctx),
         list_(host.moveList()),
@@ -35,40 +35,53 @@ class Playback {
     pacer_.labelsShown(game_.MoveCount);
   }
 
-  // The sink's calls (see MoveGenerators): a move as the run's settings say
-  // (list line, animation or direct drawing, delay, labels).
-  bool stopped() const { return s_.SolverIdle(); }
-  void move(int from, int to) {
+  // The sink's calls (see SolutionSteps): a move as the run's settings say
+  // (list line, animation or direct drawing, delay, labels); a MoveTower3
+  // call's return; the end of a move's delay.
+  bool move(int from, int to) {
     listLine(from, to);
-    PlayMove(from, to);
+    return PlayMove(from, to);
   }
-  void pump() { host_.pump(); }
+  bool callReturned() { return game_.MoveCount >= pacer_.passAt() && host_.passDue(); }
+  bool resumeMove() {
+    if (!delayed_) return false;
+    delayed_ = false;
+    return updateLabels(delayedMove_.from, delayedMove_.to);
+  }
 
-  void PlayMove(int from, int to);
+  // One move of the run; true when a pass is due after it.
+  bool PlayMove(int from, int to);
+  // A move waits for its delay to pass before it goes on (its labels, then
+  // a pass); the run is stepped again after delayMs().
+  bool inDelay() const { return delayed_; }
+  int delayMs() const { return kDelayUnitMs * ctx_.DelayFactor; }
   // The run's finish: labels, full repaint, idle again.
   void finish();
 
  protected:
   // The move itself between two different pegs of the table: the step
-  // counted and the disk moved. False when no move is made (the run is being
-  // stopped).
+  // counted and the disk moved. False when no move is made: no run is under
+  // way, or the table cannot take it.
   [[gnu::always_inline]] bool takeMove(int from, int to, int& fromCount, int& toCount);
-  // A direct move without delay: the host draws it if it hears each direct
-  // move, the labels follow when the pacer says.
+  // A direct move without delay is drawn, if the host hears each direct
+  // move, and its labels follow when the pacer says; true when a pass is due.
   template <bool Heard = true>
-  [[gnu::always_inline]] void showDirectMove(int from, int fromCount, int to, int toCount) {
+  [[gnu::always_inline]] bool afterDirectMove(int from, int fromCount, int to, int toCount) {
     if constexpr (Heard) host_.drawDirectMove(from, fromCount, to, toCount + 1);
-    if (s_.game.MoveCount == s_.run.pacer().labelsAt()) updateLabels(from, to);
+    return s_.game.MoveCount == s_.run.pacer().labelsAt() && updateLabels(from, to);
   }
+  // The labels after move from-to (the pacer hears which move it was); true
+  // when the run must wait after it, which a pass begins.
+  [[gnu::noinline]] bool updateLabels(int from, int to);
 
   PuzzleState& s_;
   Host& host_;
-  // When the labels are shown, when the run waits: compared with the
-  // counter at every move (once before a call made freely), which costs
-  // less than a division per move.
+  // When the labels are shown, when the run passes and waits: compared
+  // with the counter at every move (once before a call made freely), which
+  // costs less than a division per move.
   RunPacer& pacer_;
-  // The host's pump() does nothing below the pacer's passAt().
-  const bool hostPumpsOnlyAtPassAt_;
+  // The host lets the run make whole calls between two passes.
+  const bool hostTakesWholeCalls_;
 
  private:
   void listLine(int from, int to) {
@@ -77,9 +90,6 @@ class Playback {
   // The rarer paths stay out of line, so the per-move path of a fast run
   // keeps its registers and needs no stack frame of its own.
   [[gnu::noinline]] void appendLine(int from, int to) { list_.appendMade(game_.MoveCount + 1, from, to); }
-  // The labels after move from-to (the pacer hears which move it was).
-  [[gnu::noinline]] void updateLabels(int from, int to);
-  void showLabels();
   [[gnu::noinline]] void animateMove(int from, int to, int fromCount, int toCount);
 
   Game& game_;
@@ -87,6 +97,9 @@ class Playback {
   MoveList& list_;
   // The board the moves are played on, fixed when the run starts.
   const BoardGeometry geometry_;
+  // A move whose delay has not passed yet.
+  bool delayed_ = false;
+  PegMove delayedMove_{};
 };
 
 // The fast playback of a big three-peg tower: no list, no animation, no
@@ -97,18 +110,18 @@ class DirectPlayback : public Playback<Host> {
  public:
   using Playback<Host>::Playback;
 
-  [[gnu::always_inline]] void move(int from, int to) {
+  [[gnu::always_inline]] bool move(int from, int to) {
     int fc, tc;
-    if (this->takeMove(from, to, fc, tc)) this->template showDirectMove<Heard>(from, fc, to, tc);
+    return this->takeMove(from, to, fc, tc) && this->template afterDirectMove<Heard>(from, fc, to, tc);
   }
 
-  // A call's moves are made freely when the host passes only at the pacer's
-  // passAt() and they all end before it and before labelsAt(): then neither
-  // the labels nor a pass can come among them, nor a stop, which comes only
-  // in a pass. The table must take the whole tower, as takeMove checks move
-  // by move: `from` holds its count disks, and no peg outgrows its slots.
+  // A call's moves are made freely when the host takes whole calls and they
+  // all end before the pacer's passAt() and labelsAt(): then neither the
+  // labels nor a pass can come among them. The table must take the whole
+  // tower, as takeMove checks move by move: `from` holds its count disks,
+  // and no peg outgrows its slots.
   bool movesFreely(int from, int to, int via, int count) const {
-    if (!this->hostPumpsOnlyAtPassAt_ || count < 1 || count > kPegSlots) return false;
+    if (!this->hostTakesWholeCalls_ || count < 1 || count > kPegSlots) return false;
     const Game& g = this->s_.game;
     const std::int64_t last = g.MoveCount + ((std::int64_t{1} << count) - 1);
     if (last >= this->pacer_.labelsAt() || last >= this->pacer_.passAt()) return false;
@@ -138,20 +151,24 @@ inline bool Playback<Host>::takeMove(int from, int to, int& fc, int& tc) {
 }
 
 template <class Host>
-void Playback<Host>::PlayMove(int from, int to) {
-  // The generators only ever pass two different pegs of the table.
-  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return;
+bool Playback<Host>::PlayMove(int from, int to) {
+  // The steps only ever pass two different pegs of the table.
+  if (from < 1 || from > kPegRows || to < 1 || to > kPegRows || from == to) return false;
   int fc, tc;
-  if (!takeMove(from, to, fc, tc)) return;
+  if (!takeMove(from, to, fc, tc)) return false;
   if (ctx_.Animate) {
     animateMove(from, to, fc, tc);
-  } else if (ctx_.DelayFactor > 0) {
-    host_.drawDirectMove(from, fc, to, tc + 1);
-    host_.delay(kDelayUnitMs * ctx_.DelayFactor);
-    updateLabels(from, to);
-  } else {
-    showDirectMove(from, fc, to, tc);
+    return true;  // an animated move ends with a pass over the messages
   }
+  if (ctx_.DelayFactor > 0) {
+    host_.drawDirectMove(from, fc, to, tc + 1);
+    // Its labels come once the delay has passed, then a pass over the messages.
+    delayed_ = true;
+    delayedMove_ = {from, to};
+    pacer_.passAfterThisMove();
+    return true;
+  }
+  return afterDirectMove(from, fc, to, tc);
 }
 
 template <class Host>
@@ -173,26 +190,21 @@ void Playback<Host>::animateMove(int from, int to, int fc, int tc) {
   for (int h = top; h >= slot * dh; --h) host_.drawFrame(s_, g, to, slot, x1, h);
 
   updateLabels(from, to);
-  host_.pump();
 }
 
 template <class Host>
-void Playback<Host>::updateLabels(int from, int to) {
+bool Playback<Host>::updateLabels(int from, int to) {
   pacer_.moveMade({from, to}, game_.MoveCount);
   pacer_.labelsShown(game_.MoveCount);
-  showLabels();
-}
-
-template <class Host>
-void Playback<Host>::showLabels() {
   showRunLabels(s_, host_, ctx_);
-  // A paused run's released move ends here, shown: it waits in a message pass.
-  if (pacer_.mustWait(game_.MoveCount)) host_.pump();
+  // A paused run's last released move ends here, shown: it waits after a pass.
+  return pacer_.mustWait(game_.MoveCount);
 }
 
 template <class Host>
 void Playback<Host>::finish() {
-  showLabels();
+  delayed_ = false;
+  showRunLabels(s_, host_, ctx_);
   host_.repaint();  // also replaces what the direct playback drew on the screen
   s_.run.finish();
   host_.setRunning(false);

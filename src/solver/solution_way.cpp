@@ -29,9 +29,8 @@ class MoveRecorder final : public SolverHost {
   void drawFrame(const PuzzleState&, const BoardGeometry&, int, int, int, int) override {}
   void drawDirectMove(int from, int, int to, int) override { moves.push_back({from, to}); }
   bool hearsEachDirectMove() override { return true; }
-  void pump() override {}
+  bool passDue() override { return false; }  // the whole solution in one step
   std::uint64_t tickCount() override { return 0; }
-  void delay(int) override {}
 
  private:
   MoveList list_;
@@ -45,7 +44,10 @@ std::vector<PegMove> solutionMoves(int n, bool fourPegs) {
   placeStartBoard(s, n, fourPegs, kStockBoardWidth, kStockBoardHeight);
   MoveRecorder recorder;
   SolveContext ctx;  // no animation, no delay, no list: every move is told to the host
-  playSolution<SolverHost>(s, recorder, ctx);
+  const auto run = beginSolution<SolverHost>(s, recorder, ctx);
+  while (run->step() != StepEnd::Done) {
+  }
+  run->finish();
   return std::move(recorder.moves);
 }
 

@@ -20,6 +20,10 @@ struct SolveContext {
   // what a 32-bit tick difference measures.
   std::uint64_t StartTick = 0;
   std::uint64_t NowTick = 0;
+
+  // A fast run: no animation and no delay. Its labels are shown every
+  // thousand moves, and it goes on between passes as long as the window lets it.
+  bool fast() const { return !Animate && DelayFactor == 0; }
 };
 
 }  // namespace hanoi

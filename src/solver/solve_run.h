@@ -1,52 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
+#include <cstdint>
+#include <memory>
 
 #include "core/constants.h"
 #include "core/puzzle_state.h"
-#include "solver/move_generators.h"
 #include "solver/playback.h"
+#include "solver/solution_steps.h"
 #include "solver/solve_context.h"
-#include "solver/split_count.h"
 
 namespace hanoi {
 
-// The tower of RunDiskCount disks from A to the goal peg (C with three pegs,
-// D with four), its moves played by a Playback built in place: the direct
-// kind for a three-peg run with no list, animation or delay. Ends with the
-// run's finish.
-template <class Host>
-void playWholeTower(PuzzleState& s, Host& host, SolveContext& ctx) {
-  const int n = ctx.RunDiskCount;
-  if (s.metrics.layout().pegs == 3) {
-    if (ctx.ShowList || ctx.Animate || ctx.DelayFactor > 0 || n < 1) {
-      MoveGenerators<Playback<Host>> run(s, host, ctx);
-      run.MoveWholeTower(3, n);
-      run.finish();
-    } else if (host.hearsEachDirectMove()) {
-      MoveGenerators<DirectPlayback<Host, true>> run(s, host, ctx);
-      run.MoveWholeTower(3, n);
-      run.finish();
-    } else {
-      MoveGenerators<DirectPlayback<Host, false>> run(s, host, ctx);
-      run.MoveWholeTower(3, n);
-      run.finish();
-    }
-    return;
+// How a step of a run ended: at a pass over the window's messages (the next
+// step may follow at once), in a move's delay (the next step follows when it
+// has passed), or with the solution made (the run's finish is due).
+enum class StepEnd : std::uint8_t { Pass, Delay, Done };
+
+// A solve run under way: the event loop steps it, and its owner finishes it
+// when a step says it is done or when the user stops it. It holds the run's
+// settings, its playback and where it stands.
+class SolveRun {
+ public:
+  explicit SolveRun(const SolveContext& ctx) : ctx_(ctx) {}
+  virtual ~SolveRun() = default;
+  SolveRun(const SolveRun&) = delete;
+  SolveRun& operator=(const SolveRun&) = delete;
+
+  // Makes the moves up to the next pass or delay.
+  virtual StepEnd step() = 0;
+  // A move waits for its delay to pass; the next step is due after delayMs().
+  virtual bool inDelay() const = 0;
+  virtual int delayMs() const = 0;
+  // Labels, full repaint, idle again.
+  virtual void finish() = 0;
+
+  const SolveContext& context() const { return ctx_; }
+  SolveContext& context() { return ctx_; }
+
+ protected:
+  SolveContext ctx_;
+};
+
+// A run whose moves a Kind of playback plays (Playback or DirectPlayback).
+template <class Kind>
+class SteppedRun final : public SolveRun {
+ public:
+  template <class Host>
+  SteppedRun(PuzzleState& s, Host& host, const SolveContext& ctx) : SolveRun(ctx), s_(s), steps_(s, host, ctx_) {
+    steps_.begin(s.metrics.layout().pegs, ctx_.RunDiskCount);
   }
-  MoveGenerators<Playback<Host>> run(s, host, ctx);
-  run.MoveWholeTower(4, n);
-  run.finish();
-}
+  StepEnd step() override {
+    if (!steps_.step()) return StepEnd::Done;
+    if (steps_.inDelay()) return StepEnd::Delay;
+    s_.run.pacer().passDone(s_.game.MoveCount);
+    return StepEnd::Pass;
+  }
+  bool inDelay() const override { return steps_.inDelay(); }
+  int delayMs() const override { return steps_.delayMs(); }
+  void finish() override { steps_.finish(); }
+
+ private:
+  PuzzleState& s_;
+  SolutionSteps<Kind> steps_;
+};
 
 // The solution from a freshly reset board, whose tower the run moves: the
-// run begins (the solve button becomes "Стоп"), the moves are made, and the
-// finish shows the statistics, whether the moves completed or the run
-// was stopped. ctx holds the settings read for it.
+// run begins (the solve button becomes "Стоп") and is returned, to be
+// stepped. ctx holds the settings read for it. A three-peg run with no list,
+// animation or delay plays its moves the direct way.
 template <class Host>
-void playSolution(PuzzleState& s, Host& host, SolveContext& ctx) {
+std::unique_ptr<SolveRun> beginSolution(PuzzleState& s, Host& host, SolveContext ctx) {
   ctx.RunDiskCount = s.game.DiskCount;
-  s.run.begin();
+  s.run.begin(host.movesBetweenClockChecks());
   host.setRunning(true);
   ctx.StartTick = host.tickCount();
 
@@ -56,7 +82,11 @@ void playSolution(PuzzleState& s, Host& host, SolveContext& ctx) {
     host.moveList().appendTooMany();
   }
 
-  playWholeTower(s, host, ctx);
+  if (s.metrics.layout().pegs == 3 && ctx.fast() && !ctx.ShowList) {
+    if (host.hearsEachDirectMove()) return std::make_unique<SteppedRun<DirectPlayback<Host, true>>>(s, host, ctx);
+    return std::make_unique<SteppedRun<DirectPlayback<Host, false>>>(s, host, ctx);
+  }
+  return std::make_unique<SteppedRun<Playback<Host>>>(s, host, ctx);
 }
 
 }  // namespace hanoi

@@ -29,20 +29,24 @@ class SolverHost : public BoardHost {
   // about to be seen: then a fast run (no list, no delay) does not call
   // drawDirectMove. Asked when a run starts.
   virtual bool hearsEachDirectMove() = 0;
-  // Process pending window messages; other handlers may run inside.
-  virtual void pump() = 0;
-  // Whether pump() does nothing at all while the move count is below the
-  // run pacer's passAt(). A run then makes the calls that end before that
-  // count (and before its labels) without looking up between their moves.
-  virtual bool pumpsOnlyAtPassAt() const { return false; }
+  // At a look (the move count has reached the run pacer's passAt()): whether
+  // the run returns to the event loop now for a pass over the window's
+  // messages. The pacer's passDue() decides, with the host's clock.
+  virtual bool passDue() = 0;
+  // Moves between the run's looks at the clock (0: a look at every
+  // MoveTower3 return). Asked when a run begins.
+  virtual int movesBetweenClockChecks() const { return 0; }
+  // Whether a run may make whole MoveTower3 calls that end before the
+  // pacer's passAt() (and before its labels) without looking up between
+  // their moves.
+  virtual bool takesWholeCalls() const { return false; }
   // A run's label at one of its label points, from its numbers: set at once
   // here; a host that shows labels only now and then makes the text then.
   virtual void setRunLabel(StatLabel which, const RunLabelNumbers& n) {
     setLabel(which, runLabelText(which, n, decimalSeparator()));
   }
-  // Millisecond tick counter, and the blocking delay after a move.
+  // Millisecond tick counter.
   virtual std::uint64_t tickCount() = 0;
-  virtual void delay(int ms) = 0;
 };
 
 }  // namespace hanoi

@@ -62,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   host_->setAnnounce([this](const QString& text) { announcer_->say(text); });
   controller_ = std::make_unique<Controller<WindowHost>>(state_, *host_);
   Controller<WindowHost>& c = *controller_;
+  host_->setStepper([&c] { c.stepRun(); });
 
   callsWindow_ = new CallsWindow(this);
   host_->setCallsWindow(callsWindow_);
@@ -121,7 +122,7 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
       act([&c] { c.advanceToCallEnd(); });
       break;
     case WindowKey::Help:
-      showKeysHelp(this);
+      host_->holdStepsFor([this] { showKeysHelp(this); });
       break;
     case WindowKey::Calls:
       act([&c] { c.toggleCallsWindow(); });
@@ -208,13 +209,11 @@ void MainWindow::activate() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (controller_->close()) {
-    event->accept();
-    // The calls window goes with the main window.
-    callsWindow_->setOpen(false);
-    controller_->callsWindowClosed();
-  } else
-    event->ignore();  // closed once the run has unwound; its finish still draws
+  controller_->close();
+  event->accept();
+  // The calls window goes with the main window.
+  callsWindow_->setOpen(false);
+  controller_->callsWindowClosed();
 }
 
 }  // namespace hanoi

@@ -29,13 +29,13 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   // For tests and benchmarks: the state behind the window, its move list,
-  // its bitmaps, and the message pump of a run.
+  // its bitmaps, and the steps of a run.
   const PuzzleState& state() const { return state_; }
   const MoveList& moveEntries() const { return list_; }
   bool bitmapsAlive() const { return host_->bitmapsAlive(); }
   const QImage* backBuffer() const { return host_->backBuffer(); }
-  void setPumpInterval(std::chrono::microseconds interval) { host_->setPumpInterval(interval); }
-  void setPumpHook(std::function<void()> hook) { host_->setPumpHook(std::move(hook)); }
+  void setPassInterval(std::chrono::microseconds interval) { host_->setPassInterval(interval); }
+  void setPassHook(std::function<void()> hook) { host_->setPassHook(std::move(hook)); }
   CallsWindow* callsWindow() const { return callsWindow_; }
 
  protected:

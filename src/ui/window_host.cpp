@@ -3,13 +3,11 @@
 #include "ui/window_host.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QPalette>
 #include <QScreen>
-#include <QThread>
+#include <utility>
 
 #include "core/general_format.h"
 #include "render/board_painter.h"
@@ -23,7 +21,12 @@
 namespace hanoi {
 
 WindowHost::WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window)
-    : s_(s), column_(column), board_(board), window_(&window), list_(list), pacer_(s.run.pacer()) {}
+    : s_(s), column_(column), board_(board), window_(&window), list_(list), pacer_(s.run.pacer()) {
+  stepTimer_.setSingleShot(true);
+  // A move's delay is 20 ms a unit: a coarse timer would stretch it.
+  stepTimer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&stepTimer_, &QTimer::timeout, &stepTimer_, [this] { step(); });
+}
 
 WindowHost::~WindowHost() = default;
 
@@ -57,26 +60,40 @@ void WindowHost::saveMoveList() {
   // The box is shown before the next selection is handled: the error it
   // reports is that of this selection's save.
   const std::string error = listSaver_.save();
-  if (!error.empty())
+  if (error.empty()) return;
+  holdStepsFor([&] {
     QMessageBox(QMessageBox::Critical, QString::fromUtf8(kAppTitle), QString::fromStdString(error), QMessageBox::Ok,
                 window_)
         .exec();
+  });
 }
 
-void WindowHost::closeWindow() {
-  if (window_) window_->close();
+void WindowHost::holdStepsFor(const std::function<void()>& box) {
+  ++boxesOpen_;
+  box();
+  if (--boxesOpen_ == 0 && std::exchange(stepHeld_, false)) stepTimer_.start(0);
 }
 
-void WindowHost::callAtNextPass(std::function<void()> call) {
-  // Posted to the window, so it goes with it; shown afterwards as any action is.
-  if (!window_) return;
-  QMetaObject::invokeMethod(
-      window_.data(),
-      [this, call = std::move(call)] {
-        call();
-        showState();
-      },
-      Qt::QueuedConnection);
+void WindowHost::scheduleStep(int ms) { stepTimer_.start(ms); }
+
+void WindowHost::cancelStep() {
+  stepTimer_.stop();
+  stepHeld_ = false;
+}
+
+void WindowHost::step() {
+  if (boxesOpen_ > 0) {
+    stepHeld_ = true;
+    return;
+  }
+  stepBegan_ = std::chrono::steady_clock::now();
+  if (stepper_) stepper_();
+  showState();
+  if (passHook_) {
+    passHook_();
+    showState();
+  }
+  if (s_.run.running() && pacer_.mustWait(s_.game.MoveCount)) announceReleasedMove();  // N's move, now on the screen
 }
 
 void WindowHost::repaint() {
@@ -96,9 +113,10 @@ bool WindowHost::showState() {
   // A run making its moves changes the labels and the board at every pass;
   // a screen reader that were told of each would fall behind and drop what
   // the window announces. It is told once the run pauses or ends.
-  const bool moving = s_.run.onStack() && !s_.run.paused();
+  const bool moving = s_.run.running() && !s_.run.paused();
   column_.setValuesQuiet(moving && QAccessible::isActive());
   showPendingLabels();
+  showDirect();
   column_.moveListBox().sync();
   const bool described = !moving && describeBoard(&board_, s_);
   if (afterShow_) afterShow_();
@@ -118,7 +136,7 @@ void WindowHost::announce(const std::string& text) {
 }
 
 void WindowHost::setLabel(StatLabel which, const std::string& text) {
-  if (!s_.run.onStack()) {
+  if (!s_.run.running()) {
     column_.setValue(which, QString::fromStdString(text));
     return;
   }
@@ -131,7 +149,7 @@ void WindowHost::setLabel(StatLabel which, const std::string& text) {
 }
 
 void WindowHost::setRunLabel(StatLabel which, const RunLabelNumbers& n) {
-  if (!s_.run.onStack()) {
+  if (!s_.run.running()) {
     SolverHost::setRunLabel(which, n);
     return;
   }
@@ -154,10 +172,7 @@ void WindowHost::showPendingLabels() {
   }
 }
 
-void WindowHost::setRunning(bool running) {
-  column_.setRunning(running);
-  if (running) pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
-}
+void WindowHost::setRunning(bool running) { column_.setRunning(running); }
 
 void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg, int slot, int x, int h) {
   if (!painter_) return;
@@ -169,45 +184,13 @@ void WindowHost::drawFrame(const PuzzleState& s, const BoardGeometry& g, int peg
   // message is processed before that frame.
   board_.pictureShown(s);
   board_.repaint();
-  pacer_.passAfterThisMove();  // an animated move always ends with a pass over the messages
 }
 
 void WindowHost::showDirect() {
-  if (!painter_ || !s_.run.onStack()) return;  // moves are drawn directly only during a run
+  if (!painter_ || !s_.run.running()) return;  // moves are drawn directly only during a run
   const BoardGeometry g(s_.metrics);
   const QRect changed = board_.flushDirect(s_, g, painter_->eraserStrip(g.layout()));
   if (!changed.isEmpty()) board_.update(changed);
-}
-
-void WindowHost::setPumpInterval(std::chrono::microseconds interval) {
-  pumpInterval_ = interval;
-  pacer_.setClockEvery(pumpStride(), s_.game.MoveCount);
-  pacer_.lookNow();
-}
-
-void WindowHost::pumpNow() {
-  const std::int64_t moves = s_.game.MoveCount;
-  if (!pacer_.passDue(moves, pumpInterval_, [this] { return std::chrono::steady_clock::now() - lastPump_; })) return;
-  showPendingLabels();  // before the hook, which may read them
-  if (pumpHook_) pumpHook_();
-  showDirect();
-  showState();
-  if (pacer_.mustWait(moves)) announceReleasedMove();  // N's move, now on the screen
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  waitWhilePaused();
-  pacer_.passDone(s_.game.MoveCount);
-  lastPump_ = std::chrono::steady_clock::now();
-}
-
-void WindowHost::waitWhilePaused() {
-  if (!pacer_.mustWait(s_.game.MoveCount)) return;
-  announceReleasedMove();  // paused in this pass: the wait's first look at the run
-  while (pacer_.mustWait(s_.game.MoveCount)) {
-    showState();
-    // Blocks until an event arrives: a paused program takes no processor time.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  showState();
 }
 
 void WindowHost::announceReleasedMove() {
@@ -227,16 +210,6 @@ std::uint64_t WindowHost::tickCount() {
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());
-}
-
-void WindowHost::delay(int ms) {
-  // Show the move just made before waiting, as a direct draw on the screen would.
-  showPendingLabels();
-  if (afterShow_) afterShow_();
-  showDirect();
-  board_.repaint();
-  QThread::msleep(static_cast<unsigned long>(ms));
-  pacer_.passAfterThisMove();  // a delayed move is followed by a pass over the messages
 }
 
 }  // namespace hanoi

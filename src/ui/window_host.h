@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -24,13 +25,13 @@ class BoardPainter;
 class SettingsColumn;
 
 // What the user's actions reach in the window: the settings column's values,
-// the move list, the value labels, the board and its bitmaps, and the message
-// loop that a solve run keeps turning.
+// the move list, the value labels, the board and its bitmaps, and the timer
+// that steps a solve run from the event loop.
 //
 // A run calls it directly (the class is final), so the per-move calls below
 // stay inline. During a run it holds back what a person could not see anyway
-// until the next message pass: label texts, and the direct playback's
-// drawing (the board view works out then what changed).
+// until the step ends: label texts, and the direct playback's drawing (the
+// board view works out then what changed).
 class WindowHost final : public ControlHost {
  public:
   WindowHost(PuzzleState& s, MoveList& list, SettingsColumn& column, BoardView& board, QWidget& window);
@@ -50,15 +51,20 @@ class WindowHost final : public ControlHost {
   // True when the description changed.
   bool showState();
 
-  // For tests and benchmarks (through MainWindow): how often a fast run really
-  // processes messages. A pass happens when this much time has passed since
-  // the last one (the clock is read every kPumpClockEvery moves); zero
-  // processes them at every call. A person cannot tell a few milliseconds
-  // apart, and a pass that finds nothing still costs more than a whole move.
-  void setPumpInterval(std::chrono::microseconds interval);
-  // For tests: called at the start of every pass that processes messages, to
-  // act at a chosen move.
-  void setPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+  // How often a fast run returns to the event loop: when this much time has
+  // passed since its step began (the clock is read every
+  // kMovesBetweenClockChecks moves); zero returns at every MoveTower3 return.
+  // A person cannot tell a few milliseconds apart, and a pass that finds
+  // nothing still costs more than a whole move. Tests and benchmarks set it
+  // (through MainWindow); a run takes it as it begins.
+  void setPassInterval(std::chrono::microseconds interval) { passInterval_ = interval; }
+  // For tests: called after every step of a run, to act at a chosen move.
+  void setPassHook(std::function<void()> hook) { passHook_ = std::move(hook); }
+  // What makes a step of the run: the controller's stepRun().
+  void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+  // Runs `box`, a modal box, holding the run's steps until it is closed: a
+  // box asks for an answer before the run goes on.
+  void holdStepsFor(const std::function<void()>& box);
   // Where the window's spoken announcements go (the list text of a move N made).
   void setAnnounce(std::function<void(const QString&)> announce) { announce_ = std::move(announce); }
   // The calls window, and what showState() does last: the window hands it
@@ -72,8 +78,8 @@ class WindowHost final : public ControlHost {
   bool animateSetting() override;
   bool showListSetting() override;
   void saveMoveList() override;
-  void closeWindow() override;
-  void callAtNextPass(std::function<void()> call) override;
+  void scheduleStep(int ms) override;
+  void cancelStep() override;
   void releaseBitmaps() override;
   void setCallsWindowOpen(bool open) override;
   void showCalls(const CallsText& text) override;
@@ -91,27 +97,22 @@ class WindowHost final : public ControlHost {
     board_.markDirectMove(from, fromSlot, to, toSlot);
   }
   bool hearsEachDirectMove() override { return board_.hearsEachDirectMove(); }
-  void pump() override {
-    // Both read through s_, which the run's loop already holds.
-    if (s_.game.MoveCount < s_.run.pacer().passAt()) return;
-    pumpNow();
+  bool passDue() override {
+    return pacer_.passDue(s_.game.MoveCount, passInterval_,
+                          [this] { return std::chrono::steady_clock::now() - stepBegan_; });
   }
-  bool pumpsOnlyAtPassAt() const override { return true; }
+  int movesBetweenClockChecks() const override { return passInterval_.count() > 0 ? kMovesBetweenClockChecks : 0; }
+  bool takesWholeCalls() const override { return true; }
   std::uint64_t tickCount() override;
-  void delay(int ms) override;
 
  private:
-  static constexpr int kPumpClockEvery = 256;
+  static constexpr int kMovesBetweenClockChecks = 256;
 
-  void pumpNow();
-  // Moves between looks at the clock (none when the interval is zero: every
-  // call processes messages).
-  int pumpStride() const { return pumpInterval_.count() > 0 ? kPumpClockEvery : 0; }
+  // The timer's step: the run's moves up to its next pass or delay, then
+  // what they left on the screen.
+  void step();
   void showDirect();  // draws the deferred direct moves on the screen image
   void showPendingLabels();
-  // A paused run waits here, blocked on the window's events, until it is
-  // resumed, stopped or released by N.
-  void waitWhilePaused();
   // A move N released, now on the screen, is spoken.
   void announceReleasedMove();
 
@@ -123,11 +124,15 @@ class WindowHost final : public ControlHost {
   // xxx.xxx, written when an entry is selected
   MoveListSaver listSaver_{list_, kMoveListFileName, programReplaceOptions()};
   std::unique_ptr<BoardPainter> painter_;
-  std::chrono::microseconds pumpInterval_{5000};
-  std::chrono::steady_clock::time_point lastPump_{};
+  std::chrono::microseconds passInterval_{5000};
+  std::chrono::steady_clock::time_point stepBegan_{};
   // When a run looks at the clock, waits and shows its labels.
   RunPacer& pacer_;
-  std::function<void()> pumpHook_;
+  QTimer stepTimer_;
+  std::function<void()> stepper_;
+  std::function<void()> passHook_;
+  int boxesOpen_ = 0;      // modal boxes that hold the run's steps
+  bool stepHeld_ = false;  // a step fell due while one was open
   std::function<void(const QString&)> announce_;
   QPointer<CallsWindow> callsWindow_;
   std::function<void()> afterShow_;

@@ -127,7 +127,7 @@ TEST(CallEnd, ShiftNStopsAtTheLastMoveOfTheInnermostCallWithMovesLeft) {
       // The run ends as one never paused.
       expectSameResult(p, plain);
       EXPECT_EQ(h.steps, stepsText(plain.moves));
-      EXPECT_FALSE(p.s.run.onStack());
+      EXPECT_FALSE(p.s.run.running());
     }
 }
 
@@ -193,7 +193,7 @@ TEST(CallEnd, TheOutermostLineRunsOnToTheRunsLastMove) {
   ASSERT_EQ(h.waitedAt.size(), 2u);
   EXPECT_EQ(h.waitedAt[1], 31);
   EXPECT_EQ(p.s.game.MoveCount, 31);
-  EXPECT_FALSE(p.s.run.onStack());
+  EXPECT_FALSE(p.s.run.running());
   EXPECT_FALSE(p.s.run.paused());
 }
 
@@ -262,7 +262,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
     EXPECT_EQ(h.waitedAt, std::vector<std::int64_t>{1}) << "the run waited again";
     ASSERT_GE(stoppedAt, 20);
     ASSERT_LT(stoppedAt, 63);
-    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.running());
     EXPECT_FALSE(p.s.run.paused());
     switch (c.stop) {
       case RunStop::Pause:

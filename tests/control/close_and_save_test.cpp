@@ -61,7 +61,7 @@ TEST(Close, WinsOverARestartAskedForWhileUnwinding) {
   EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire);  // no run after the stopped one
   EXPECT_EQ(p.host.windowCloses, 1);
   EXPECT_TRUE(p.s.SolverIdle());
-  EXPECT_FALSE(p.s.run.onStack());
+  EXPECT_FALSE(p.s.run.running());
 }
 
 TEST(SelectListEntry, SavesTheWholeListIdleAndTheEntriesSoFarDuringARun) {

@@ -86,7 +86,7 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
       EXPECT_EQ(firstPass[1].rfind("repaint idle=1 gen=3", 0), 0u) << firstPass[1];
     }
     EXPECT_TRUE(p.s.SolverIdle());
-    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.running());
     EXPECT_EQ(h.caption, "Решение");
     EXPECT_EQ(h.windowCloses, 0);
     // The run took the disk count of the moment its start was clicked.
@@ -165,7 +165,7 @@ TEST(DeferredStart, ACloseWinsOverTheStartAndWhatCameAfterIt) {
     EXPECT_EQ(p.host.pumps, pumps + 1);
     EXPECT_FALSE(p.s.metrics.FourPegs);
     EXPECT_EQ(p.s.game.MoveCount, static_cast<std::int64_t>(p.host.movesAtFire));
-    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.running());
   }
 }
 
@@ -209,7 +209,7 @@ TEST(DeferredStart, PauseAndAdvanceAfterItReachTheNewRunAtItsFirstMessagePass) {
     EXPECT_EQ(h.moves.size(), h.movesAtFire + 63);
     EXPECT_EQ(p.s.game.count(3), 6);
     EXPECT_EQ(h.lines.size(), 63u);
-    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.running());
     EXPECT_FALSE(p.s.run.paused());
   }
 }

@@ -46,7 +46,7 @@ TEST(PausedRunStopped, TheTimePausedIsNotTheRunsTime) {
       p.solve();
       ASSERT_EQ(h.faults, 0) << h.firstFault;
       ASSERT_GE(pausedAt, 4);
-      EXPECT_FALSE(p.s.run.onStack());
+      EXPECT_FALSE(p.s.run.running());
       // The finish's time: the moves made before the pause, 2 x 20 ms each.
       EXPECT_EQ(h.seconds, secondsText(pausedAt * 40, h.sep));
     }

@@ -87,7 +87,7 @@ TEST(PauseAndAdvance, AnAdvanceMakesExactlyOneMoveAndTheRunWaitsAgain) {
       expectSameResult(p, plain);
       EXPECT_EQ(h.steps, stepsText(plain.moves));
       EXPECT_FALSE(p.s.run.paused());
-      EXPECT_FALSE(p.s.run.onStack());
+      EXPECT_FALSE(p.s.run.running());
       EXPECT_EQ(h.caption, "Решение");
     }
   }
@@ -198,7 +198,7 @@ TEST(PauseAndAdvance, EveryStopActionEndsAPausedRun) {
     ASSERT_EQ(h.faults, 0) << h.firstFault;
     ASSERT_EQ(h.waitedAt.size(), 2u) << "the run waited again after the stop";
     EXPECT_EQ(stoppedAt, h.waitedAt[0] + 1);
-    EXPECT_FALSE(p.s.run.onStack());
+    EXPECT_FALSE(p.s.run.running());
     EXPECT_FALSE(p.s.run.paused());
     EXPECT_EQ(h.caption, "Решение");
     if (c.stop == RunStop::PegCount) {

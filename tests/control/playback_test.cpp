@@ -208,7 +208,7 @@ TEST(SolvePlayback, DirectPlaybackPausesAndRefreshesLabelsByDelay) {
 struct FreeCallsCase {
   const char* name;
   int disks;
-  int passStride;
+  int clockCheckEvery;
   bool heard;                 // the host hears each direct move
   std::int64_t pauseAt = 0;   // paused there, advanced twice, run to a call's end, resumed
   bool tableChanged = false;  // a pass empties peg C's count under the run
@@ -228,8 +228,8 @@ struct SeenByHost {
 SeenByHost runLookingUp(const FreeCallsCase& c, bool freeCalls) {
   Puzzle p;
   auto& h = p.host;
-  h.passStride = c.passStride;
-  h.passesOnlyAtPassAt = freeCalls;
+  h.clockCheckEvery = c.clockCheckEvery;
+  h.wholeCalls = freeCalls;
   h.hearsDirectMoves = c.heard;
   p.setup(c.disks, false);
   if (c.pauseAt > 0) {
@@ -276,7 +276,7 @@ TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
     if (!c.tableChanged) {
       EXPECT_EQ(looking.faults, 0);
     }
-    if (c.passStride >= 64) {
+    if (c.clockCheckEvery >= 64) {
       // Whole calls went by without a look.
       EXPECT_LT(free.pumpCalls, looking.pumpCalls / 2);
     } else {

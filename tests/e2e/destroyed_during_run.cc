@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("20"));
   QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
   bool destroyed = false, failed = false;
-  window.setPumpHook([&] {
+  window.setPassHook([&] {
     if (destroyed || window.state().game.MoveCount < 3) return;
     destroyed = true;
     failed = !destroyFromOutside(window.winId());
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   };
   expect(destroyed && !failed, "the window was destroyed during the run");
   expect(watch.windowLost(), "the loss of the window was noticed");
-  expect(!s.run.onStack() && s.SolverIdle(), "the run has ended");
+  expect(!s.run.running() && s.SolverIdle(), "the run has ended");
   expect(s.game.MoveCount < s.game.MinMoves, "the run stopped before its end");
   expect(solveButton->text() == QStringLiteral("Решение"), "the run's finish ran");
   if (status == 0) std::printf("run stopped after %lld moves\n", static_cast<long long>(s.game.MoveCount));

@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
   expect(window.state().game.MoveCount == 1, "Ctrl+Н makes it again");
 
   // A run paused by З, advanced by Т, resumed by З.
-  window.setPumpInterval(std::chrono::microseconds(0));
+  window.setPassInterval(std::chrono::microseconds(0));
   bool pressed = false;
   std::int64_t pausedAt = -1, advanced = -1;
-  window.setPumpHook([&] {
+  window.setPassHook([&] {
     if (pressed || window.state().game.MoveCount < 5) return;
     pressed = true;
     keyOfP();

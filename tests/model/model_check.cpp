@@ -55,8 +55,8 @@ struct Program {
   explicit Program(const Options& o) : model(settings, o.sep, o.hearsDirectMoves) {
     p.host.sep = o.sep;
     p.host.hearsDirectMoves = o.hearsDirectMoves;
-    p.host.passStride = o.passStride;
-    p.host.passesOnlyAtPassAt = true;
+    p.host.clockCheckEvery = o.clockCheckEvery;
+    p.host.wholeCalls = true;
     p.host.logEvents = false;
     p.host.disks = settings.disks;
     p.host.delayFactor = settings.delay;
@@ -254,7 +254,7 @@ class Checker {
         ctl.showCalls();
         const auto& lines = g.p.host.calls.calls;
         const auto line = static_cast<std::size_t>(a.value);
-        if (g.callsOpen && line < lines.size() && g.p.s.run.onStack()) {
+        if (g.callsOpen && line < lines.size() && g.p.s.run.running()) {
           if (std::string e = m.chooseCall(lines[line].endsAt); !e.empty()) fail(e);
         }
         ctl.chooseCall(line);
@@ -382,7 +382,7 @@ class Checker {
     }
     expectEq("calls window", h.callsWindowOpen, g.callsOpen);
     // Replayed from the run's moves: small three-peg towers only.
-    if (g.callsOpen && !s.run.onStack() && (m.fourPegs() || m.diskCount() <= 12)) checkCalls();
+    if (g.callsOpen && !s.run.running() && (m.fourPegs() || m.diskCount() <= 12)) checkCalls();
     expectEq("peg chosen", s.selection.PegSelected, m.pegSelected());
     expectEq("source peg", s.selection.SourcePeg, m.sourcePeg());
     expectEq("target peg", s.selection.TargetPeg, m.targetPeg());

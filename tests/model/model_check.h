@@ -18,10 +18,10 @@ namespace hanoi::test::model {
 struct Options {
   bool hearsDirectMoves = true;  // false: it draws a fast run's moves from the table
   std::string sep = ".";         // the locale's decimal separator
-  // 0: a message pass at every call's end. Else passes are passStride moves
+  // 0: a message pass at every call's end. Else passes are clockCheckEvery moves
   // apart, as the window spaces them, and fast runs make the calls between
   // two freely.
-  int passStride = 0;
+  int clockCheckEvery = 0;
 };
 
 // What a source of actions may look at when it picks one.

@@ -275,7 +275,7 @@ TEST(ModelReplay, WrittenSequencesAgree) {
       // first pass by the clock: the held clicks still meet it at its first
       // call's end, not the idle program after it.
       {"held clicks meet a short new run, passes spaced as in the window",
-       {.passStride = 256},
+       {.clockCheckEvery = 256},
        {act::typeDisks(12), act::solveOrStop(), act::inPump(1, act::pegCount(true)), act::inPump(1, act::solveOrStop()),
         act::inPump(1, act::solveOrStop()), act::inPump(1, act::solveOrStop())}},
       {"a reset after a deferred start, animated",
@@ -352,7 +352,7 @@ Options optionsFor(std::uint64_t seed) {
   Options o;
   o.hearsDirectMoves = rng() % 5 != 0;
   o.sep = rng() % 4 == 0 ? "," : ".";
-  o.passStride = std::array{0, 0, 16, 256}[rng() % 4];
+  o.clockCheckEvery = std::array{0, 0, 16, 256}[rng() % 4];
   return o;
 }
 
@@ -371,7 +371,7 @@ std::string shrunkTest(std::uint64_t seed, const Options& options, const std::ve
      << runAgainstModel(options, shrunk) << "\n"
      << "TEST(ControllerModelCase, Seed" << seed << ") {\n"
      << "  const Options options{.hearsDirectMoves = " << (options.hearsDirectMoves ? "true" : "false") << ", .sep = \""
-     << options.sep << "\", .passStride = " << options.passStride << "};\n"
+     << options.sep << "\", .clockCheckEvery = " << options.clockCheckEvery << "};\n"
      << "  const std::vector<Action> actions = {\n"
      << toCpp(shrunk, "      ") << "  };\n"
      << "  EXPECT_EQ(runAgainstModel(options, actions), \"\");\n"

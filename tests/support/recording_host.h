@@ -3,12 +3,12 @@
 #pragma once
 // The window stand-in of the tests: it gives the settings a test sets,
 // records what the controller and a run show (labels, captions, frames,
-// direct moves, delays, message passes, saves, closes), makes the calls
-// queued for a message pass in the next pump(), and keeps a shadow board
-// that checks every move shown against the rules of the puzzle.
-// Actions can be scheduled to run inside pump(), where the window's own
-// handlers run during a solve. It holds no rule of what an action does: the
-// tests make their actions through the real controller (Puzzle below).
+// direct moves, delays, passes, saves), and keeps a shadow board that checks
+// every move shown against the rules of the puzzle. Puzzle::eventLoop()
+// below steps a run as the window's event loop does; actions can be
+// scheduled to run between its steps, where the window's own handlers run
+// during a solve. It holds no rule of what an action does: the tests make
+// their actions through the real controller (Puzzle below).
 
 #include <algorithm>
 #include <array>
@@ -69,12 +69,13 @@ class RecordingHost : public ControlHost {
   // Beyond 2^32 on purpose: elapsed times must not depend on the clock's low bits.
   std::uint64_t clock = 5'000'000'000ULL;
   bool logEvents = true;  // off for long runs
-  // Looks at passes as the window does: a run's pump() does nothing until
-  // the move count reaches the pacer's passAt(), which a pass moves
-  // passStride moves on (0: a pass at every pump). passesOnlyAtPassAt
-  // then says so to the run, which may make whole calls without a look.
-  int passStride = 0;
-  bool passesOnlyAtPassAt = false;
+  // Looks at the clock as the window does: a run looks only once the move
+  // count reaches the pacer's passAt(), which a pass moves clockCheckEvery
+  // moves on (0: a look, and a pass, at every MoveTower3 return); there is
+  // no clock here, so every look is a pass. takesWholeCalls lets the run
+  // make whole calls between two looks.
+  int clockCheckEvery = 0;
+  bool wholeCalls = false;
 
   // What was shown.
   MoveList lines;
@@ -88,12 +89,10 @@ class RecordingHost : public ControlHost {
   int minStepsWrites = 0;
   int stepsWrites = 0;
   int percentWrites = 0;
-  int pumps = 0;               // message passes
-  std::int64_t pumpCalls = 0;  // calls of pump(), a pass or not
+  int pumps = 0;  // passes: the steps of a run that returned to the event loop
   int repaints = 0;
   int diskCountReads = 0;
   std::vector<std::vector<std::string>> saves;  // the list's texts at each save
-  int windowCloses = 0;
   bool callsWindowOpen = false;
   CallsText calls;  // what the calls window was last given
   int callsShown = 0;
@@ -105,22 +104,22 @@ class RecordingHost : public ControlHost {
   int faults = 0;
   std::string firstFault;
 
-  // One action run inside pump() once `when` holds.
+  // One action made at a pass once `when` holds.
   std::function<bool()> when;
   std::function<void()> action;
   bool fired = false;
   std::size_t movesAtFire = 0;
   int pumpsAtFire = 0;
 
-  // Called at every message pass, after the scheduled action above: a test
-  // that acts at many points of a run (the model check) works from here.
+  // Called at every pass, after the scheduled action above: a test that acts
+  // at many points of a run (the model check) works from here.
   std::function<void()> onEveryPump;
   // Runs begun (the solve button turned to "Стоп"), restarts included.
   int runsBegun = 0;
 
-  // What arrives while a paused run waits in a message pass: one action per
-  // look at the run (as one event at a time reaches a waiting window). A
-  // wait with none left is a fault: the window would wait for ever.
+  // What arrives while a paused run waits: one action per look at the run
+  // (as one event at a time reaches a waiting window). A wait with none left
+  // is a fault: the window would wait for ever.
   std::vector<std::function<void()>> whileWaiting;
   std::size_t waitActionsDone = 0;
   std::vector<std::int64_t> waitedAt;  // MoveCount at each look that found the run waiting
@@ -145,11 +144,11 @@ class RecordingHost : public ControlHost {
     saves.push_back(lines.texts());
     if (logEvents) log("save:" + std::to_string(lines.size()));
   }
-  void closeWindow() override {
-    ++windowCloses;
-    if (logEvents) log("close");
+  void scheduleStep(int ms) override {
+    stepDue = true;
+    stepDelayMs = ms;
   }
-  void callAtNextPass(std::function<void()> call) override { queued_.push_back(std::move(call)); }
+  void cancelStep() override { stepDue = false; }
   void setCallsWindowOpen(bool open) override { callsWindowOpen = open; }
   void showCalls(const CallsText& text) override {
     calls = text;
@@ -205,7 +204,6 @@ class RecordingHost : public ControlHost {
 
   // SolverHost
   void setRunning(bool running) override {
-    if (running && passStride > 0) s_.run.pacer().setClockEvery(passStride, s_.game.MoveCount);
     if (running) ++runsBegun;
     caption = running ? "Стоп" : "Решение";
     if (logEvents)
@@ -226,25 +224,28 @@ class RecordingHost : public ControlHost {
     if (logEvents) log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   bool hearsEachDirectMove() override { return hearsDirectMoves; }
-  bool pumpsOnlyAtPassAt() const override { return passStride > 0 && passesOnlyAtPassAt; }
-  void pump() override {
-    ++pumpCalls;
-    if (passStride > 0) {
-      RunPacer& pacer = s_.run.pacer();
-      if (s_.game.MoveCount < pacer.passAt()) return;
-      // No clock: every look at passAt is a pass.
-      pacer.passDue(s_.game.MoveCount, std::chrono::milliseconds(0), [] { return std::chrono::milliseconds(0); });
-      pass();
-      pacer.passDone(s_.game.MoveCount);
-      return;
-    }
-    pass();
+  int movesBetweenClockChecks() const override { return clockCheckEvery; }
+  bool takesWholeCalls() const override { return clockCheckEvery > 0 && wholeCalls; }
+  bool passDue() override {
+    // No clock: every look is a pass.
+    return s_.run.pacer().passDue(s_.game.MoveCount, std::chrono::milliseconds(0),
+                                  [] { return std::chrono::milliseconds(0); });
   }
+  // The run's step as the event loop makes it once it is due: a step left in
+  // a move's delay lets the clock run on first.
+  void step(Controller<ControlHost>& ctl) {
+    stepDue = false;
+    if (stepDelayMs > 0) {
+      delays.push_back(stepDelayMs);
+      clock += static_cast<std::uint64_t>(stepDelayMs);
+      if (logEvents) log("delay:" + std::to_string(stepDelayMs));
+    }
+    ctl.stepRun();
+  }
+  // What the window's event loop takes up between two steps of a run.
   void pass() {
     ++pumps;
     if (logEvents) log("pump");
-    // What was queued before this pass, as the window's clicks waiting for it.
-    for (auto& call : std::exchange(queued_, {})) call();
     if (action && !fired && when && when()) {
       fired = true;
       movesAtFire = moves.size();
@@ -252,28 +253,26 @@ class RecordingHost : public ControlHost {
       action();
     }
     if (onEveryPump) onEveryPump();
-    // The window's rule: after a message pass's events, a paused run waits
-    // until it is released.
-    while (s_.run.pacer().mustWait(s_.game.MoveCount)) {
-      waitedAt.push_back(s_.game.MoveCount);
-      if (logEvents) log("wait");
-      if (waitActionsDone < whileWaiting.size()) {
-        whileWaiting[waitActionsDone++]();
-      } else if (!onWait || !onWait()) {
-        fault("a paused run waits with nothing left to wake it");
-        break;
-      }
+  }
+  // The event loop while a paused run waits: one event, or a fault when none comes.
+  bool waitOnce() {
+    waitedAt.push_back(s_.game.MoveCount);
+    if (logEvents) log("wait");
+    if (waitActionsDone < whileWaiting.size()) {
+      whileWaiting[waitActionsDone++]();
+      return true;
     }
+    if (onWait && onWait()) return true;
+    fault("a paused run waits with nothing left to wake it");
+    return false;
   }
   std::uint64_t tickCount() override {
     if (logEvents) log("tick");
     return clock;
   }
-  void delay(int ms) override {
-    delays.push_back(ms);
-    clock += static_cast<std::uint64_t>(ms);
-    if (logEvents) log("delay:" + std::to_string(ms));
-  }
+  // The run's next step is due (scheduleStep), after stepDelayMs.
+  bool stepDue = false;
+  int stepDelayMs = 0;
 
   // The shadow board's view of peg p, bottom first.
   const std::vector<int>& shadow(int p) const { return shadow_[static_cast<unsigned>(p - 1)]; }
@@ -358,7 +357,6 @@ class RecordingHost : public ControlHost {
   }
 
   PuzzleState& s_;
-  std::vector<std::function<void()>> queued_;
   std::array<std::vector<int>, kPegRows> shadow_;
   std::int64_t frameMove_ = -1;
   LabelUpdate pending_;
@@ -382,7 +380,34 @@ struct Puzzle {
     host.listGenerationAtStart = host.lines.generation();
     host.events.clear();
   }
-  void solve() { ctl.solveOrStop(); }
+  // The solve button, and the event loop until the run has ended or waits
+  // with nothing left to wake it.
+  void solve() {
+    ctl.solveOrStop();
+    eventLoop();
+  }
+  // The window's event loop during a run: a pass over the events after each
+  // step (the first made by the start), each step as it falls due, and a
+  // paused run's wait for its events.
+  void eventLoop() {
+    bool stepped = s.run.running();
+    while (s.run.running()) {
+      if (stepped) {
+        // A start among the events made its first step: the events after it come next.
+        for (int begun = -1; begun != host.runsBegun && s.run.running();) {
+          begun = host.runsBegun;
+          host.pass();
+        }
+        if (!s.run.running()) return;
+      }
+      stepped = host.stepDue;
+      if (stepped) {
+        host.step(ctl);
+      } else if (!host.waitOnce()) {
+        return;
+      }
+    }
+  }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
   // Peg p's disks, bottom first.
   std::vector<int> disks(int p) const {

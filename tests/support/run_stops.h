@@ -31,8 +31,7 @@ inline const char* runStopName(RunStop s) {
 
 // P only ends a pause (a run that is not paused is paused by it); each of the
 // others stops the run. The peg count switches to the other layout; the
-// close is refused at once, as a run is on the stack, and happens once it
-// has unwound.
+// close stops the run and lets the window go.
 inline void stopRun(RunStop s, Puzzle& p) {
   switch (s) {
     case RunStop::Pause:
@@ -51,7 +50,7 @@ inline void stopRun(RunStop s, Puzzle& p) {
       p.ctl.choosePegCount(!p.s.metrics.FourPegs);
       return;
     case RunStop::CloseWindow:
-      EXPECT_FALSE(p.ctl.close());
+      p.ctl.close();
       return;
   }
 }

@@ -405,7 +405,7 @@ TEST_F(CallsWindowKeys, ItFollowsARunFromItsMessagePasses) {
   delayEdit()->setText(QStringLiteral("1"));
   QStringList wrong;
   QSet<QString> seen;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (!calls()->isVisible() && s().game.MoveCount >= 6) press(&w(), Qt::Key_R);
     if (!calls()->isVisible()) return;
     const QString want = QStringLiteral("Ход %1 из 31").arg(s().game.MoveCount);
@@ -413,7 +413,7 @@ TEST_F(CallsWindowKeys, ItFollowsARunFromItsMessagePasses) {
     seen << head();
   });
   clickSolve();
-  w().setPumpHook({});
+  w().setPassHook({});
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
   EXPECT_GE(seen.size(), 10);
   EXPECT_EQ(head(), QStringLiteral("Ход 31 из 31"));

@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     QDir::setCurrent(dir_.path());
     w_ = std::make_unique<MainWindow>();
-    w_->setPumpInterval(std::chrono::microseconds(0));
+    w_->setPassInterval(std::chrono::microseconds(0));
     w_->show();
     w_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));

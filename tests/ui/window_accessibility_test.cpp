@@ -59,7 +59,7 @@ TEST_F(WindowAccessibility, BoardIsDescribedAfterAMoveAResetAndAStoppedRun) {
 
   // A run stopped after its third move: A→C, A→B, C→B.
   delayEdit()->setText(QStringLiteral("0"));
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (s().game.MoveCount >= 3 && !s().SolverIdle()) QTest::mouseClick(solveButton(), Qt::LeftButton);
   });
   QTest::mouseClick(solveButton(), Qt::LeftButton);

@@ -59,7 +59,7 @@ TEST_F(BoardRepaint, EveryAnimationFrameShowsTheWholeBoard) {
   animateCheck()->setChecked(true);
   // The first two moves of three disks: A to C, then A to B.
   const int frames = framesOf(3, 1, 3, 3, 0) + framesOf(3, 1, 2, 2, 0);
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (s().game.MoveCount >= 2 && !s().SolverIdle()) clickSolve();  // "Стоп"
   });
   PaintWatch watch(w());
@@ -79,7 +79,7 @@ TEST_F(BoardRepaint, ExposureDuringARunRepaintsFromTheStateWithTheSelection) {
   boardClick(203);  // a selection on A, pending through the run
   ASSERT_TRUE(s().selection.PegSelected);
   QImage shown, expected;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (!shown.isNull() || s().game.MoveCount < 11) return;
     // The window is hidden and shown again: the platform asks for a repaint.
     w().hide();

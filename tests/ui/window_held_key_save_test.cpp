@@ -78,7 +78,7 @@ TEST_F(HeldKey, ThreeHundredDownKeysInTheLongestListWriteNothingMoreAndTheFileHo
 
   // Messages processed every few milliseconds as the program does, not at
   // every move as the other window tests want.
-  w().setPumpInterval(std::chrono::milliseconds(5));
+  w().setPassInterval(std::chrono::milliseconds(5));
   typeInto(disks, QString::number(kListedDisks));
   QTest::mouseClick(showList, Qt::LeftButton);
   ASSERT_TRUE(showList->isChecked());

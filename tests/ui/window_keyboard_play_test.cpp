@@ -123,7 +123,7 @@ TEST_F(KeyboardPlay, KeysDuringARunAreIgnored) {
   focusBoard();
   bool pressed = false;
   QStringList listed;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (pressed || s().game.MoveCount < 3) return;
     pressed = true;
     listed = entries();

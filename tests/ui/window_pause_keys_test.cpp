@@ -41,7 +41,7 @@ class PauseKeys : public WindowTest {
     if (focus_) focus_->setFocus();  // the clicks took it
     steps_ = std::move(afterwards);
     bool pressed = false;
-    w().setPumpHook([this, at, key, &pressed] {
+    w().setPassHook([this, at, key, &pressed] {
       if (pressed || s().game.MoveCount < at) return;
       pressed = true;
       press(key);
@@ -50,7 +50,7 @@ class PauseKeys : public WindowTest {
     QMetaObject::invokeMethod(solveButton(), &QPushButton::click, Qt::QueuedConnection);
     QTest::qWait(0);
     QCoreApplication::processEvents();
-    w().setPumpHook({});
+    w().setPassHook({});
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps not taken";
   }
@@ -112,7 +112,7 @@ TEST_F(PauseKeys, PPausesNAdvancesOneMoveAndPResumes) {
                }});
   EXPECT_GE(m, 4);
   EXPECT_EQ(w().windowTitle(), kTitle);
-  EXPECT_FALSE(s().run.onStack());
+  EXPECT_FALSE(s().run.running());
   EXPECT_EQ(moves(), 31);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("31"));
   // The same list as a run that was not paused.
@@ -173,7 +173,7 @@ TEST_F(PauseKeys, StopWhilePausedEndsTheRunAndThePause) {
                 QTest::mouseClick(solveButton(), Qt::LeftButton);  // «Стоп»
               }});
   EXPECT_EQ(moves(), m);
-  EXPECT_FALSE(s().run.onStack());
+  EXPECT_FALSE(s().run.running());
   EXPECT_FALSE(s().run.paused());
   EXPECT_EQ(w().windowTitle(), kTitle);
   EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
@@ -269,7 +269,7 @@ TEST_F(PauseKeys, ShiftNPlaysOnToTheEndOfTheInnermostCall) {
   EXPECT_EQ(stops, m == 1 ? (std::vector<std::int64_t>{3, 7}) : (std::vector<std::int64_t>{7, 15}));
   ASSERT_EQ(heard.size(), 1);
   EXPECT_EQ(heard[0], entries()[static_cast<int>(stops[0] - 1)] + QStringLiteral(". ") + innermostCall(5, stops[0]));
-  EXPECT_FALSE(s().run.onStack());
+  EXPECT_FALSE(s().run.running());
   EXPECT_EQ(moves(), 31);
   const QStringList advanced = entries();
   clickSolve();
@@ -308,7 +308,7 @@ TEST_F(PauseKeys, AChosenLineOfTheCallsWindowPlaysOnToTheEndOfItsCall) {
                  press(Qt::Key_P);
                }});
   EXPECT_EQ(stops, (std::vector<std::int64_t>{15, 31}));
-  EXPECT_FALSE(s().run.onStack());
+  EXPECT_FALSE(s().run.running());
   EXPECT_EQ(s().game.count(3), 5);
 }
 

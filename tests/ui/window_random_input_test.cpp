@@ -157,7 +157,7 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
 
   // Inside a run: a few events per message pass, and the run is stopped soon.
   int passes = 0;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     ++passes;
     if (passes % 40 == 0 || pick(8) == 0) {
       QTest::mouseClick(pick(3) == 0 ? resetButton() : solveButton(), Qt::LeftButton);
@@ -183,7 +183,7 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
   EXPECT_GT(inRun, 0);
 
   // One move by hand from the settled board: the step and per-cent labels follow it.
-  w().setPumpHook({});
+  w().setPassHook({});
   QTest::mouseClick(resetButton(), Qt::LeftButton);
   boardClick(203);
   boardClick(406);

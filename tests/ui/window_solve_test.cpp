@@ -27,7 +27,7 @@ class Solve : public WindowTest {
   // finds `moves` moves made; the run's next pump delivers it.
   void clickAtMove(std::int64_t moves, QWidget* target, QPoint at = {}) {
     fired_ = false;
-    w().setPumpHook([this, moves, target, at] {
+    w().setPassHook([this, moves, target, at] {
       if (fired_ || s().game.MoveCount < moves) return;
       fired_ = true;
       firedAt_ = s().game.MoveCount;
@@ -69,7 +69,7 @@ TEST_F(Solve, CaptionReadsStopDuringTheRun) {
   setDisks(4);
   setDelay(0);
   QString during;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (during.isEmpty()) during = solveButton()->text();
   });
   solve();
@@ -97,7 +97,7 @@ TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
   QImage midway;
   BoardPainter reference(815, 684);
   QImage expected;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (!midway.isNull() || s().game.MoveCount < 13) return;
     PuzzleState copy = s();
     copy.selection.PegSelected = false;
@@ -213,7 +213,7 @@ TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
   setDelay(0);
   bool closedEarly = false;
   std::int64_t atClose = -1;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (atClose < 0 && s().game.MoveCount >= 20) {
       atClose = s().game.MoveCount;
       w().close();  // as the close box does: a close event
@@ -245,7 +245,7 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
   setDelay(0);
   int stage = 0;
   QString stepsBeforeRestart;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     if (stage == 0 && s().game.MoveCount >= 5) {
       stage = 1;
       QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
@@ -272,7 +272,7 @@ TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
 // and a short run may otherwise end before its first.
 TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
   for (const int intervalUs : {0, 5000}) {
-    w().setPumpInterval(std::chrono::microseconds(intervalUs));
+    w().setPassInterval(std::chrono::microseconds(intervalUs));
     const int disks = intervalUs == 0 ? 6 : 12;  // a first pass for the first run
     setDisks(disks);
     setDelay(0);
@@ -280,7 +280,7 @@ TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
       SCOPED_TRACE(std::string(byReset ? "reset button" : "solve button") + ", passes " + std::to_string(intervalUs) +
                    " us apart");
       int stage = 0;
-      w().setPumpHook([&] {
+      w().setPassHook([&] {
         if (stage == 0 && s().game.MoveCount >= 5) {
           stage = 1;
           QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
@@ -296,13 +296,13 @@ TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2 * intervalUs / 1000));
       solve();
       QCoreApplication::processEvents();  // anything still posted to the window
-      w().setPumpHook({});
+      w().setPassHook({});
       EXPECT_EQ(stage, 2);
       EXPECT_EQ(s().game.MoveCount, 1);
       EXPECT_EQ(s().game.count(1), disks - 1);
       EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
       EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
-      EXPECT_FALSE(s().run.onStack());
+      EXPECT_FALSE(s().run.running());
     }
   }
 }
@@ -324,7 +324,7 @@ TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
   setDisks(3);
   setDelay(1);
   int pumps = 0, current = 0;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     ++pumps;
     if (stepsLabel()->text() == QString::number(s().game.MoveCount)) ++current;
   });
@@ -338,7 +338,7 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   setDisks(11);
   setDelay(0);
   QSet<QString> seen;
-  w().setPumpHook([&] { seen << stepsLabel()->text(); });
+  w().setPassHook([&] { seen << stepsLabel()->text(); });
   solve();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish
@@ -348,12 +348,12 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
 // looks up and shows its labels only at a pass: each pass shows the labels of
 // the last thousandth move, all three of the same move.
 TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
-  w().setPumpInterval(std::chrono::microseconds(5000));
+  w().setPassInterval(std::chrono::microseconds(5000));
   setDisks(22);
   setDelay(0);
   const std::string sep = localeDecimalSeparator();
   int passes = 0;
-  w().setPumpHook([&] {
+  w().setPassHook([&] {
     ++passes;
     const std::int64_t last = s().game.MoveCount / 1000 * 1000;
     EXPECT_EQ(stepsLabel()->text(), QString::number(last)) << "at move " << s().game.MoveCount;
@@ -362,7 +362,7 @@ TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
     }
   });
   solve();
-  w().setPumpHook({});
+  w().setPassHook({});
   EXPECT_GT(passes, 0);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("4194303"));
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
@@ -370,7 +370,7 @@ TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
 
 TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
   // As shipped: messages are looked at every few milliseconds, not every move.
-  w().setPumpInterval(std::chrono::microseconds(5000));
+  w().setPassInterval(std::chrono::microseconds(5000));
   setDisks(30);
   setDelay(0);
   showListCheck()->setChecked(true);
@@ -391,7 +391,7 @@ TEST_F(Solve, EighteenDiskRuleInTheWindow) {
   setDisks(19);
   setDelay(0);
   showListCheck()->setChecked(true);
-  w().setPumpInterval(std::chrono::microseconds(5000));
+  w().setPassInterval(std::chrono::microseconds(5000));
   solve();
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
   EXPECT_EQ(s().game.MoveCount, (1 << 19) - 1);
