@@ -217,8 +217,10 @@ class Controller {
   }
   // The run's finish, and nothing more to step.
   void endRun() {
-    if (!run_) return;
-    run_->finish();
+    if (run_)
+      run_->finish();
+    else
+      s_.run.finish();
     run_.reset();
     host_.cancelStep();
   }

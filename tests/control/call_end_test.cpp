@@ -209,7 +209,7 @@ TEST(CallEnd, NothingWithoutAPausedRun) {
   EXPECT_FALSE(p.s.run.paused());
   auto& h = p.host;
   int released = 0;
-  h.onEveryPump = [&] {
+  h.onEveryPass = [&] {
     p.ctl.advanceToCallEnd();
     p.ctl.showCalls();
     p.ctl.chooseCall(1);
@@ -251,7 +251,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
       p.ctl.chooseCall(0);
     }};
     std::int64_t stoppedAt = -1;
-    h.onEveryPump = [&] {
+    h.onEveryPass = [&] {
       if (stoppedAt >= 0 || p.s.game.MoveCount < 20) return;
       stoppedAt = p.s.game.MoveCount;
       stopRun(c.stop, p);  // P ends the pause: the run goes on unpaused
@@ -276,7 +276,7 @@ TEST(CallEnd, EveryActionThatEndsAPauseEndsIt) {
         EXPECT_EQ(p.s.game.MoveCount, stoppedAt);
         EXPECT_EQ(p.listTexts().size(), static_cast<std::size_t>(stoppedAt));
     }
-    EXPECT_EQ(h.windowCloses, c.stop == RunStop::CloseWindow ? 1 : 0);
+    EXPECT_EQ(h.bitmapReleases, c.stop == RunStop::CloseWindow ? 1 : 0);
   }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // The calls under way at a move, worked out from the move number, against
-// the calls the real generators make, followed move by move.
+// the calls the run's own steps make, followed move by move.
 #include "solver/call_stack.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/move_generators.h"
+#include "solver/solution_steps.h"
 #include "solver/solution_way.h"
 #include "support/frame_stewart.h"
 
@@ -27,7 +27,7 @@ void PrintTo(const CallFrame& f, std::ostream* os) {
 namespace test {
 namespace {
 
-// A sink for the real generators that plays the moves on pegs of its own and
+// A sink for the run's steps that plays the moves on pegs of its own and
 // notes, at every move, the calls under way: each as it began, its stage then,
 // its moves so far; once the run is over, each call's moves in all and its
 // last move.
@@ -37,9 +37,14 @@ class CallRecorder {
     for (int d = 1; d <= disks; ++d) pegs_[1].push_back(d);
   }
 
-  bool stopped() const { return false; }
-  void pump() {}
-  void move(int from, int to) {
+  // No pass is ever due: the whole solution is one step.
+  bool callReturned() { return false; }
+  bool resumeMove() { return false; }
+  bool move(int from, int to) {
+    recordMove(from, to);
+    return false;
+  }
+  void recordMove(int from, int to) {
     auto& src = pegs_[static_cast<std::size_t>(from)];
     auto& dst = pegs_[static_cast<std::size_t>(to)];
     ASSERT_FALSE(src.empty());
@@ -129,11 +134,12 @@ void expectSameStack(const CallStack& worked, const CallStack& seen) {
 }
 
 // Every move of the run of n disks: the stack worked out from the move number
-// is the one the generators had under way.
+// is the one the steps had under way.
 void checkEveryMove(int pegs, int n) {
   SCOPED_TRACE(std::to_string(pegs) + " pegs, " + std::to_string(n) + " disks");
-  MoveGenerators<CallRecorder> run(pegs, n);
-  run.MoveWholeTower(pegs, n);
+  SolutionSteps<CallRecorder> run(pegs, n);
+  run.begin(pegs, n);
+  ASSERT_FALSE(run.step());
   ASSERT_TRUE(run.allClosed());
   // The recorded run is the program's own: the same moves as a real solve run.
   ASSERT_EQ(run.moveList(), solutionMoves(n, pegs == 4));
@@ -145,11 +151,11 @@ void checkEveryMove(int pegs, int n) {
   }
 }
 
-TEST(CallStack, ThreePegsEveryMoveIsTheGeneratorsStack) {
+TEST(CallStack, ThreePegsEveryMoveIsTheStepsStack) {
   for (int n = 3; n <= 12; ++n) checkEveryMove(3, n);
 }
 
-TEST(CallStack, FourPegsEveryMoveIsTheGeneratorsStack) {
+TEST(CallStack, FourPegsEveryMoveIsTheStepsStack) {
   for (int n = 3; n <= kMaxDisks; ++n) checkEveryMove(4, n);
 }
 

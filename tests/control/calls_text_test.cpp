@@ -141,7 +141,7 @@ std::map<std::int64_t, CallsText> shownDuringRun(int n, bool four) {
   p.setup(n, four, /*list=*/false, /*delay=*/0, /*animate=*/true);
   p.ctl.toggleCallsWindow();
   std::map<std::int64_t, CallsText> shown;
-  p.host.onEveryPump = [&] {
+  p.host.onEveryPass = [&] {
     p.ctl.showCalls();
     shown.emplace(p.s.game.MoveCount, p.host.calls);
   };

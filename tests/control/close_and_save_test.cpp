@@ -11,57 +11,53 @@
 namespace hanoi::test {
 namespace {
 
-TEST(Close, WhileIdleReleasesTheBitmapsAndClosesAtOnce) {
+TEST(Close, WhileIdleReleasesTheBitmaps) {
   Puzzle p;
   p.setup(5, false);
-  EXPECT_TRUE(p.ctl.close());
+  p.ctl.close();
   EXPECT_EQ(p.host.bitmapReleases, 1);
-  EXPECT_EQ(p.host.windowCloses, 0);  // the window closes by its own accepted close
 }
 
-// A close during a run stops it; the finish still runs and draws, and
-// the window is closed once the run has returned, with no further move.
-TEST(Close, DuringARunWaitsForTheRunToUnwind) {
+// A close during a run stops it at once: its finish runs and draws with the
+// bitmaps still there, no further move is made, and then the bitmaps go.
+TEST(Close, DuringARunFinishesItThenReleasesTheBitmaps) {
   for (const bool four : {false, true}) {
     SCOPED_TRACE(four ? "four pegs" : "three pegs");
     Puzzle p;
     p.setup(6, four, /*list=*/true);
     p.host.atMove(3, [&] {
-      EXPECT_FALSE(p.ctl.close());
-      EXPECT_EQ(p.host.bitmapReleases, 0);
-      // A second close while unwinding is held back the same way.
-      EXPECT_FALSE(p.ctl.close());
+      p.ctl.close();
+      EXPECT_TRUE(p.s.SolverIdle());
     });
     p.solve();
     EXPECT_EQ(p.host.moves.size(), 3u);
-    EXPECT_EQ(p.host.windowCloses, 1);
-    EXPECT_EQ(p.host.bitmapReleases, 0);
+    EXPECT_EQ(p.host.bitmapReleases, 1);
+    EXPECT_FALSE(p.host.stepDue);
     ASSERT_GE(p.host.events.size(), 3u);
     const std::vector<std::string> last(p.host.events.end() - 3, p.host.events.end());
     EXPECT_EQ(last[0].rfind("repaint", 0), 0u) << last[0];  // the finish's repaint
     EXPECT_EQ(last[1].rfind("caption:Решение", 0), 0u) << last[1];
-    EXPECT_EQ(last[2], "close");
+    EXPECT_EQ(last[2], "release");
     EXPECT_EQ(p.host.steps, "3");
-    // Now idle, the close goes through.
-    EXPECT_TRUE(p.ctl.close());
-    EXPECT_EQ(p.host.bitmapReleases, 1);
   }
 }
 
-// A start and a close both clicked while a stopped run unwinds: the close wins.
-TEST(Close, WinsOverARestartAskedForWhileUnwinding) {
+// A stop and a new start, then a close, among the same events: the close
+// ends the new run after its first step.
+TEST(Close, EndsARunBegunAmongTheSameEvents) {
   Puzzle p;
   p.setup(6, false);
   p.host.atMove(2, [&] {
     p.ctl.solveOrStop();  // stop
-    p.ctl.solveOrStop();  // start, held back
-    EXPECT_FALSE(p.ctl.close());
+    p.ctl.solveOrStop();  // start: its first move is made at once
+    p.ctl.close();
   });
   p.solve();
-  EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire);  // no run after the stopped one
-  EXPECT_EQ(p.host.windowCloses, 1);
+  EXPECT_EQ(p.host.runsBegun, 2);
+  EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire + 1);
+  EXPECT_EQ(p.host.bitmapReleases, 1);
   EXPECT_TRUE(p.s.SolverIdle());
-  EXPECT_FALSE(p.s.run.running());
+  EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }
 
 TEST(SelectListEntry, SavesTheWholeListIdleAndTheEntriesSoFarDuringARun) {

@@ -152,23 +152,41 @@ TEST(HintAtTheGoal, DoesNothing) {
 }
 
 TEST(HintDuringARun, DoesNothing) {
-  for (const bool stopFirst : {false, true}) {
-    SCOPED_TRACE(stopFirst ? "while unwinding" : "while running");
-    test::Puzzle p;
-    p.setup(6, true, /*list=*/true);
-    Texts listed;
-    p.host.atMove(5, [&] {
-      if (stopFirst) p.ctl.solveOrStop();
-      listed = p.listTexts();
-      for (int i = 0; i < 4; ++i) p.ctl.hint();
-      EXPECT_FALSE(p.s.selection.PegSelected);
-      EXPECT_EQ(p.listTexts(), listed);
-    });
-    p.solve();
-    ASSERT_TRUE(p.host.fired);
-    EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
-    EXPECT_EQ(p.host.moves.size(), stopFirst ? 5u : 17u);
-  }
+  test::Puzzle p;
+  p.setup(6, true, /*list=*/true);
+  Texts listed;
+  p.host.atMove(5, [&] {
+    listed = p.listTexts();
+    for (int i = 0; i < 4; ++i) p.ctl.hint();
+    EXPECT_FALSE(p.s.selection.PegSelected);
+    EXPECT_EQ(p.listTexts(), listed);
+  });
+  p.solve();
+  ASSERT_TRUE(p.host.fired);
+  EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
+  EXPECT_EQ(p.host.moves.size(), 17u);
+}
+
+// A stop ends the run in its own handler: a hint right after it, among the
+// same events, goes on by hand from where the run stopped, along the run's way.
+TEST(HintRightAfterAStop, GoesOnAlongTheRunsWay) {
+  test::Puzzle whole;
+  whole.setup(6, true, /*list=*/true);
+  whole.solve();
+  const Texts runLines = whole.listTexts();
+  ASSERT_EQ(runLines.size(), 17u);
+
+  test::Puzzle p;
+  p.setup(6, true, /*list=*/true);
+  p.host.atMove(5, [&] {
+    p.ctl.solveOrStop();
+    for (int i = 0; i < 4; ++i) p.ctl.hint();  // two moves, each a choice and a move
+  });
+  p.solve();
+  ASSERT_TRUE(p.host.fired);
+  EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
+  EXPECT_EQ(p.s.game.MoveCount, 7);
+  EXPECT_EQ(p.listTexts(), Texts(runLines.begin(), runLines.begin() + 7));
 }
 
 // --- From the reset board: the solve run's own way ----------------------------

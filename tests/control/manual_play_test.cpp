@@ -328,33 +328,47 @@ TEST(PegKeys, AKeyForAPegTheLayoutLacksDoesNothing) {
 
 // --- During a run ------------------------------------------------------------------
 
-// The run owns the board until it has unwound: presses by mouse or key change
-// nothing, also while a stopped run unwinds.
+// The run owns the board: presses by mouse or key during it change nothing.
+// A stop ends the run in its own handler, so presses right after it, among
+// the same events, play by hand on the board where the run stopped.
 TEST(PressesDuringARun, AreIgnored) {
-  for (const bool stopFirst : {false, true}) {
-    SCOPED_TRACE(stopFirst ? "while unwinding" : "while running");
-    test::Puzzle p;
-    p.setup(6, false, /*list=*/true);
-    std::vector<std::string> listed;
-    Selection selection;
-    std::int64_t moveCount = 0;
-    p.host.atMove(5, [&] {
-      if (stopFirst) p.ctl.solveOrStop();
-      listed = p.listTexts();
-      moveCount = p.s.game.MoveCount;
-      for (const int x : {203, 406, 609, 50}) p.ctl.pressBoard(x);
-      for (const int peg : {1, 2, 3}) p.ctl.pressPeg(peg);
-      selection = p.s.selection;
-      EXPECT_EQ(p.listTexts(), listed);
-      EXPECT_EQ(p.s.game.MoveCount, moveCount);
-    });
-    p.solve();
-    ASSERT_TRUE(p.host.fired);
-    EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
-    EXPECT_FALSE(selection.PegSelected);
-    EXPECT_EQ(selection.SourcePeg, 0);
-    EXPECT_EQ(p.host.moves.size(), stopFirst ? 5u : 63u);
-  }
+  test::Puzzle p;
+  p.setup(6, false, /*list=*/true);
+  std::vector<std::string> listed;
+  Selection selection;
+  std::int64_t moveCount = 0;
+  p.host.atMove(5, [&] {
+    listed = p.listTexts();
+    moveCount = p.s.game.MoveCount;
+    for (const int x : {203, 406, 609, 50}) p.ctl.pressBoard(x);
+    for (const int peg : {1, 2, 3}) p.ctl.pressPeg(peg);
+    selection = p.s.selection;
+    EXPECT_EQ(p.listTexts(), listed);
+    EXPECT_EQ(p.s.game.MoveCount, moveCount);
+  });
+  p.solve();
+  ASSERT_TRUE(p.host.fired);
+  EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
+  EXPECT_FALSE(selection.PegSelected);
+  EXPECT_EQ(selection.SourcePeg, 0);
+  EXPECT_EQ(p.host.moves.size(), 63u);
+}
+
+TEST(PressesRightAfterAStop, PlayByHand) {
+  test::Puzzle p;
+  p.setup(6, false, /*list=*/true);
+  p.host.atMove(5, [&] {
+    p.ctl.solveOrStop();
+    // Five moves into six disks, A still holds its three widest: a press
+    // there chooses it, as on any board by hand.
+    p.ctl.pressPeg(1);
+    EXPECT_TRUE(p.s.selection.PegSelected);
+    EXPECT_EQ(p.s.selection.SourcePeg, 1);
+  });
+  p.solve();
+  ASSERT_TRUE(p.host.fired);
+  EXPECT_EQ(p.host.moves.size(), 5u);
+  EXPECT_TRUE(p.s.selection.PegSelected);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/stats_text.h"
+#include "solver/split_count.h"
 #include "support/recording_host.h"
 
 namespace hanoi::test {
@@ -110,7 +111,7 @@ TEST(SolveMoveLists, EveryRunIsMinimalLegalAndEndsOnTheGoal) {
       EXPECT_EQ(static_cast<std::int64_t>(p.host.moves.size()), expected);
       EXPECT_EQ(p.s.game.MoveCount, expected);
       EXPECT_EQ(p.s.game.MinMoves, static_cast<double>(expected));
-      EXPECT_EQ(p.host.pumps, expected);
+      EXPECT_EQ(p.host.passes, expected);
       EXPECT_EQ(p.host.steps, std::to_string(expected));
       EXPECT_EQ(p.host.percent, "100");
       EXPECT_TRUE(p.host.lines.empty());

@@ -212,7 +212,7 @@ TEST(PauseAndAdvance, EveryStopActionEndsAPausedRun) {
       EXPECT_EQ(p.listTexts().size(), static_cast<std::size_t>(stoppedAt));
       EXPECT_EQ(h.steps, stepsText(stoppedAt));
     }
-    EXPECT_EQ(h.windowCloses, c.stop == RunStop::CloseWindow ? 1 : 0);
+    EXPECT_EQ(h.bitmapReleases, c.stop == RunStop::CloseWindow ? 1 : 0);
   }
 }
 
@@ -243,15 +243,17 @@ TEST(PauseAndAdvance, PausedTimeIsNotTheRunsTime) {
     p.solve();
     EXPECT_EQ(h.faults, 0) << h.firstFault;
     if (withPause) {
-      // N's move showed the time at the pause: its moves of 2 × 20 ms each.
+      // P came as move pausedAt began its delay: N's move showed the time at
+      // the pause, the moves before it of 2 × 20 ms each.
       EXPECT_GE(pausedAt, 4);
-      EXPECT_EQ(shown, std::vector<std::string>{secondsText(pausedAt * 40, h.sep)});
+      EXPECT_EQ(shown, std::vector<std::string>{secondsText((pausedAt - 1) * 40, h.sep)});
     }
     return h.seconds;
   };
   EXPECT_EQ(finalSeconds(false), secondsText(31 * 40, "."));
-  // The move N made's own pause lies within the paused time.
-  EXPECT_EQ(finalSeconds(true), secondsText(30 * 40, "."));
+  // The rest of the delay P came in, and the delay of the move N made, lie
+  // within the paused time.
+  EXPECT_EQ(finalSeconds(true), secondsText(29 * 40, "."));
 }
 
 // Nothing to pause or advance without a run making moves.
@@ -263,7 +265,7 @@ TEST(PauseAndAdvance, KeysDoNothingWithoutARunMakingMoves) {
   p.ctl.advance();
   EXPECT_EQ(p.s.game.MoveCount, 0);
   EXPECT_FALSE(p.s.run.paused());
-  // A run being stopped, unwinding: no pause either.
+  // Right after a stop, among the same events: no run, no pause either.
   auto& h = p.host;
   h.atMove(5, [&] {
     p.ctl.solveOrStop();

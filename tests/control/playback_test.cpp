@@ -40,8 +40,8 @@ TEST(SolvePlayback, ThreePegRunMakesItsMovesInOrder) {
   const std::vector<std::string> expected = {// the reset (it empties the list, then repaints), then the run begins
                                              "repaint idle=1 gen=1", "caption:Стоп idle=0 gen=1 size=0", "tick",
                                              // one message pass at the end of every MoveTower3 call
-                                             "move:AC", "pump", "move:AB", "move:CB", "pump", "pump", "move:AC",
-                                             "move:BA", "pump", "move:BC", "move:AC", "pump", "pump", "pump",
+                                             "move:AC", "pass", "move:AB", "move:CB", "pass", "pass", "move:AC",
+                                             "move:BA", "pass", "move:BC", "move:AC", "pass", "pass", "pass",
                                              // the finish: labels, repaint while still running, idle, caption
                                              "steps:7", "tick", "seconds:0 c", "percent:100", "repaint idle=0 gen=1",
                                              "caption:Решение idle=1 gen=1 size=7"};
@@ -150,7 +150,7 @@ TEST(SolvePlayback, AnimatedMoveShowsLabelsThenProcessesMessages) {
   EXPECT_TRUE(p.host.delays.empty());
   // Labels after every move, then a message pass inside the move and one more
   // at the end of its MoveTower3 call.
-  EXPECT_EQ(p.host.pumps, 14);
+  EXPECT_EQ(p.host.passes, 14);
   ASSERT_EQ(p.host.labels.size(), 8u);
   for (std::int64_t k = 1; k <= 7; ++k) EXPECT_EQ(p.host.labels[static_cast<std::size_t>(k - 1)].moveCount, k);
   const auto& e = p.host.events;
@@ -159,7 +159,7 @@ TEST(SolvePlayback, AnimatedMoveShowsLabelsThenProcessesMessages) {
   ASSERT_GE(e.end() - firstSteps, 5);
   EXPECT_EQ(*(firstSteps + 1), "tick");
   EXPECT_EQ(*(firstSteps + 3), "percent:14.29");
-  EXPECT_EQ(*(firstSteps + 4), "pump");
+  EXPECT_EQ(*(firstSteps + 4), "pass");
 }
 
 TEST(SolvePlayback, DirectPlaybackPausesAndRefreshesLabelsByDelay) {
@@ -219,9 +219,8 @@ struct SeenByHost {
   std::vector<std::pair<std::int64_t, std::string>> labels;
   std::vector<std::tuple<int, int, int, std::int64_t>> moves;
   std::vector<std::int64_t> waitedAt;
-  int pumps = 0;
+  int passes = 0;
   int faults = 0;
-  std::int64_t pumpCalls = 0;
   RunResult result;
 };
 
@@ -242,7 +241,7 @@ SeenByHost runLookingUp(const FreeCallsCase& c, bool freeCalls) {
     h.action = [&] { p.s.game.peg(3)[0] = kPegSlots - 2; };
   }
   p.solve();
-  SeenByHost seen{h.events, {}, {}, h.waitedAt, h.pumps, h.faults, h.pumpCalls, resultOf(p)};
+  SeenByHost seen{h.events, {}, {}, h.waitedAt, h.passes, h.faults, resultOf(p)};
   for (const auto& l : h.labels) seen.labels.emplace_back(l.moveCount, l.steps + " " + l.seconds + " " + l.percent);
   for (const auto& m : h.moves) seen.moves.emplace_back(m.from, m.to, m.disk, m.moveCount);
   return seen;
@@ -267,7 +266,7 @@ TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
     EXPECT_EQ(free.labels, looking.labels);
     EXPECT_EQ(free.moves, looking.moves);
     EXPECT_EQ(free.waitedAt, looking.waitedAt);
-    EXPECT_EQ(free.pumps, looking.pumps);
+    EXPECT_EQ(free.passes, looking.passes);
     EXPECT_EQ(free.faults, looking.faults);
     expectSameResult(free.result, looking.result);
     if (c.pauseAt > 0) {
@@ -276,26 +275,23 @@ TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
     if (!c.tableChanged) {
       EXPECT_EQ(looking.faults, 0);
     }
-    if (c.clockCheckEvery >= 64) {
-      // Whole calls went by without a look.
-      EXPECT_LT(free.pumpCalls, looking.pumpCalls / 2);
-    } else {
-      EXPECT_EQ(free.pumpCalls, looking.pumpCalls);
-    }
   }
 }
 
-TEST(SolvePlayback, DirectMovePausesBeforeItsLabelsAndProcessesNoMessages) {
+// A move with a delay is shown, then the window takes up its events while the
+// delay runs; the labels come once it has passed, then a pass.
+TEST(SolvePlayback, DirectMoveWaitsItsDelayBeforeItsLabels) {
   Puzzle p;
   p.setup(3, false, false, /*delay=*/2);
   p.host.sep = ",";
   p.solve();
   const auto& e = p.host.events;
   const auto first = std::find(e.begin(), e.end(), "move:AC");
-  ASSERT_GE(e.end() - first, 7);
+  ASSERT_GE(e.end() - first, 8);
   const std::vector<std::string> move1(first, first + 7);
-  EXPECT_EQ(move1, (std::vector<std::string>{"move:AC", "delay:40", "steps:1", "tick", "seconds:0,04 c",
-                                             "percent:14,29", "pump"}));
+  EXPECT_EQ(move1, (std::vector<std::string>{"move:AC", "pass", "delay:40", "steps:1", "tick", "seconds:0,04 c",
+                                             "percent:14,29"}));
+  EXPECT_EQ(first[7], "pass");
   EXPECT_EQ(p.host.seconds, "0,28 c");
 }
 
@@ -341,12 +337,11 @@ TEST(SolvePlayback, PlayMoveUpdatesTheTableAndGuardsImpossibleMoves) {
     if (c.fromCount != -1) p.s.game.peg(c.from)[0] = c.fromCount;
     if (c.toCount != -1) p.s.game.peg(c.to)[0] = c.toCount;
     const PuzzleState before = p.s;
-    p.s.run.begin();
-    if (c.idle) p.s.run.requestStop();
+    if (!c.idle) p.s.run.begin(0);
     SolveContext ctx;
     Playback<ControlHost> playback(p.s, p.host, ctx);
     playback.PlayMove(c.from, c.to);
-    EXPECT_EQ(p.host.pumps, 0);
+    EXPECT_EQ(p.host.passes, 0);
     if (!c.moves) {
       EXPECT_EQ(p.s.game.PegTable, before.game.PegTable);
       EXPECT_EQ(p.s.game.MoveCount, 0);

@@ -131,7 +131,7 @@ TEST(Reset, OutOfRangeSettingIsClampedToTheTable) {
 TEST(Reset, DuringARunOnlyRequestsTheStop) {
   Puzzle p;
   scribble(p.s);
-  p.s.run.begin();
+  p.s.run.begin(0);
   const PuzzleState before = p.s;
   p.host.disks = 4;
   p.host.lines.appendMade(1, 1, 3);

@@ -52,13 +52,13 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
       EXPECT_EQ(h.movesAtFire, c.atMove);  // passes inside every animated move
     }
     EXPECT_EQ(h.moves.size(), h.movesAtFire) << "a move after the stop";
-    EXPECT_LE(h.pumpsAfterFire(), c.n);
+    EXPECT_LE(h.passesAfterFire(), c.n);
     EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_EQ(h.caption, "Решение");
     // The finish puts the caption back last; a close asked for during the
     // run follows once the run has returned.
     const bool closing = c.stop == RunStop::CloseWindow;
-    EXPECT_EQ(h.windowCloses, closing ? 1 : 0);
+    EXPECT_EQ(h.bitmapReleases, closing ? 1 : 0);
     ASSERT_GE(h.events.size(), 2u);
     EXPECT_EQ(h.events[h.events.size() - (closing ? 2 : 1)],
               "caption:Решение idle=1 gen=" + std::to_string(h.lines.generation() - h.listGenerationAtStart) +
@@ -96,37 +96,37 @@ TEST(SolveStop, EveryStopActionEndsTheRunAfterTheMoveUnderWay) {
 
 // Each MoveTower3 call still on the stack processes messages once as it
 // returns; nothing else does.
-TEST(SolveStop, UnwindingProcessesMessagesOncePerThreePegCallOnTheStack) {
+// A stop ends the run in its own handler, however deep the move it came
+// after was made: no call is left to return, so no further step and no
+// further pass follow it.
+TEST(SolveStop, EndsTheRunInItsHandlerWithNothingLeftToStep) {
   struct Case {
     bool four;
     int n;
-    int pumpsAfter;
   };
-  const std::vector<Case> cases = {
-      // Move 1 of four disks is made four MoveTower3 calls deep.
-      {false, 4, 3},
-      {false, 6, 5},
-      // MoveTowerSmall4(A, D, B, C, 3) makes move 1 in MoveTower3(A, B, C, 1),
-      // the only three-peg call under way.
-      {true, 3, 0},
-      // n = 4: move 1 is made one level inside MoveTower3(A, B, C, 2).
-      {true, 4, 1},
-  };
+  // Move 1 of six disks is made six MoveTower3 calls deep; with four pegs,
+  // inside MoveTowerSmall4 or a split.
+  const std::vector<Case> cases = {{false, 4}, {false, 6}, {true, 3}, {true, 4}, {true, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE((c.four ? "four pegs, n = " : "three pegs, n = ") + std::to_string(c.n));
     Puzzle p;
     p.setup(c.n, c.four);
-    p.host.atMove(1, [&] { p.ctl.solveOrStop(); });
+    p.host.atMove(1, [&] {
+      p.ctl.solveOrStop();
+      EXPECT_TRUE(p.s.SolverIdle());
+      EXPECT_EQ(p.host.caption, "Решение");
+      EXPECT_EQ(p.host.steps, "1");
+      EXPECT_FALSE(p.host.stepDue);
+    });
     p.solve();
     ASSERT_TRUE(p.host.fired);
-    EXPECT_EQ(p.host.pumpsAtFire, 1);
+    EXPECT_EQ(p.host.passesAtFire, 1);
     EXPECT_EQ(p.host.moves.size(), 1u);
-    EXPECT_EQ(p.host.pumpsAfterFire(), c.pumpsAfter);
+    EXPECT_EQ(p.host.passesAfterFire(), 0);
   }
 }
 
-// A start clicked while a stopped run unwinds runs in full once the old run
-// has finished and returned.
+// A start clicked right after a stop runs in full from the reset board.
 TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
   for (const bool four : {false, true}) {
     SCOPED_TRACE(four ? "four pegs" : "three pegs");
@@ -134,7 +134,7 @@ TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
     p.setup(5, four, /*list=*/true);
     p.host.atMove(4, [&] {
       p.ctl.solveOrStop();
-      p.ctl.solveOrStop();  // the run is unwinding: this start waits for it
+      p.ctl.solveOrStop();  // the stopped run has ended: this one begins at once
     });
     p.solve();
     ASSERT_EQ(p.host.faults, 0) << p.host.firstFault;

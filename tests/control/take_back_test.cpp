@@ -234,10 +234,11 @@ TEST(TakeBackAfterARun, TakesBackOnlyTheHandMovesAfterAStoppedRun) {
   EXPECT_EQ(p.host.faults, 0) << p.host.firstFault;
 }
 
-// During a run (making moves or unwinding) the keys change nothing.
+// During a run the keys change nothing; right after a stop neither: the
+// run's moves are not moves by hand.
 TEST(TakeBackDuringARun, DoesNothing) {
   for (const bool stopFirst : {false, true}) {
-    SCOPED_TRACE(stopFirst ? "while unwinding" : "while running");
+    SCOPED_TRACE(stopFirst ? "right after a stop" : "while running");
     test::Puzzle p;
     p.setup(6, false, /*list=*/true);
     Texts listed;

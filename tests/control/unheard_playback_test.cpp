@@ -40,7 +40,7 @@ TEST(SolvePlayback, AHostThatDrawsFromTheTableHearsNoMoveOfAFastRun) {
     EXPECT_EQ(unheard.host.moves.size(), c.heard ? 2047u : 0u);
     EXPECT_EQ(unheard.s.game.PegTable, heard.s.game.PegTable);
     EXPECT_EQ(unheard.s.game.count(3), 11);
-    EXPECT_EQ(unheard.host.pumps, heard.host.pumps);
+    EXPECT_EQ(unheard.host.passes, heard.host.passes);
     EXPECT_EQ(unheard.host.delays, heard.host.delays);
     ASSERT_EQ(unheard.host.labels.size(), heard.host.labels.size());
     for (std::size_t i = 0; i < heard.host.labels.size(); ++i)

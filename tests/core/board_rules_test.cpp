@@ -50,32 +50,24 @@ TEST(PlaceTower, EmptiesThePegsInPlayAndLeavesTheRest) {
   EXPECT_EQ(s.peg(4)[0], 0);
 }
 
-TEST(RunState, StopCloseAndRestartFollowThePhase) {
+TEST(RunState, APauseAndAReleaseNeedARunUnderWayAndItsEndClearsThem) {
   RunState r;
   EXPECT_TRUE(r.SolverIdle());
-  EXPECT_FALSE(r.onStack());
-  r.requestStop();  // nothing to stop
-  r.requestRestart();
-  r.requestClose();
-  EXPECT_FALSE(r.takeCloseRequest());
-  EXPECT_FALSE(r.restartRequested());
-  EXPECT_FALSE(r.takeRestartRequest());
+  EXPECT_FALSE(r.togglePause(0, 0));  // nothing to pause
+  EXPECT_FALSE(r.releaseUntil(3));
 
-  r.begin();
+  r.begin(0);
   EXPECT_FALSE(r.SolverIdle());
-  EXPECT_TRUE(r.onStack());
-  r.requestClose();  // stops, and the close waits for the run
-  EXPECT_TRUE(r.SolverIdle());
-  EXPECT_EQ(r.phase(), RunState::Phase::Stopping);
-  r.requestRestart();
-  EXPECT_TRUE(r.restartRequested());  // asking does not take it
-  EXPECT_TRUE(r.restartRequested());
+  EXPECT_TRUE(r.running());
+  EXPECT_FALSE(r.releaseUntil(3));  // not paused: every move is released
+  EXPECT_TRUE(r.togglePause(2, 100));
+  EXPECT_TRUE(r.paused());
+  EXPECT_TRUE(r.releaseUntil(3));
+  EXPECT_TRUE(r.pacer().mustWait(3));
   r.finish();
-  EXPECT_FALSE(r.onStack());
-  EXPECT_TRUE(r.takeCloseRequest());
-  EXPECT_FALSE(r.takeCloseRequest());
-  EXPECT_TRUE(r.takeRestartRequest());
-  EXPECT_FALSE(r.restartRequested());
+  EXPECT_TRUE(r.SolverIdle());
+  EXPECT_FALSE(r.paused());
+  EXPECT_FALSE(r.togglePause(3, 200));
 }
 
 TEST(BoardGeometry, StockThreePegBoardOfFiveDisks) {

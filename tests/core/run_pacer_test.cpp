@@ -18,7 +18,7 @@ using std::chrono::milliseconds;
 
 TEST(RunPacer, AReleaseLetsThePausedRunMakeItsMovesUpToOneAndHoldsItThere) {
   RunPacer p;
-  p.begin();
+  p.begin(0);
   p.labelsShown(0);
   EXPECT_EQ(p.labelsAt(), kLabelEveryMoves);
   EXPECT_FALSE(p.mustWait(5));
@@ -47,7 +47,7 @@ TEST(RunPacer, AReleaseLetsThePausedRunMakeItsMovesUpToOneAndHoldsItThere) {
 
 TEST(RunPacer, TheLabelsFollowTheirCadenceUnlessAReleasedMoveComesFirst) {
   RunPacer p;
-  p.begin();
+  p.begin(0);
   p.labelsShown(kLabelEveryMoves - 1);
   EXPECT_EQ(p.labelsAt(), kLabelEveryMoves);
   p.labelsShown(kLabelEveryMoves);
@@ -62,7 +62,7 @@ TEST(RunPacer, TheLabelsFollowTheirCadenceUnlessAReleasedMoveComesFirst) {
 
 TEST(RunPacer, AReleasesLastMoveIsTheOneToSpeakAndOnlyIt) {
   RunPacer p;
-  p.begin();
+  p.begin(0);
   p.pause(7, 0);
   EXPECT_EQ(p.releasedMove(7), PegMove{});  // the first wait: paused, nothing released
   p.releaseUntil(8);
@@ -82,9 +82,7 @@ TEST(RunPacer, AReleasesLastMoveIsTheOneToSpeakAndOnlyIt) {
 
 TEST(RunPacer, PassesComeByTheClockByRequestAndAtEveryWait) {
   RunPacer p;
-  p.begin();
-  p.setClockEvery(256, 0);
-  EXPECT_EQ(p.passAt(), 256);
+  p.begin(256);
   int clockReads = 0;
   auto since = [&clockReads](milliseconds ms) {
     return [&clockReads, ms] {
@@ -92,43 +90,34 @@ TEST(RunPacer, PassesComeByTheClockByRequestAndAtEveryWait) {
       return ms;
     };
   };
-  EXPECT_FALSE(p.passDue(256, milliseconds(5), since(milliseconds(1))));
-  EXPECT_EQ(p.passAt(), 512);
-  EXPECT_TRUE(p.passDue(512, milliseconds(5), since(milliseconds(6))));
-  p.passDone(512);
+  // A run's first look is a pass, whatever the clock says: input that came
+  // with its start is taken up after its first move.
+  EXPECT_EQ(p.passAt(), 0);
+  EXPECT_TRUE(p.passDue(1, milliseconds(5), since(milliseconds(0))));
+  p.passDone(1);
+  EXPECT_EQ(p.passAt(), 257);
+  EXPECT_FALSE(p.passDue(257, milliseconds(5), since(milliseconds(1))));
+  EXPECT_EQ(p.passAt(), 513);
+  EXPECT_TRUE(p.passDue(513, milliseconds(5), since(milliseconds(6))));
+  p.passDone(513);
   EXPECT_EQ(clockReads, 2);
   p.passAfterThisMove();
   EXPECT_EQ(p.passAt(), 0);
-  EXPECT_TRUE(p.passDue(513, milliseconds(5), since(milliseconds(0))));
-  EXPECT_FALSE(p.passDue(514, milliseconds(5), since(milliseconds(0))));  // asked for once
+  EXPECT_TRUE(p.passDue(514, milliseconds(5), since(milliseconds(0))));
+  EXPECT_FALSE(p.passDue(515, milliseconds(5), since(milliseconds(0))));  // asked for once
   p.pause(600, 0);
-  p.passDone(514);
+  p.passDone(515);
   EXPECT_EQ(p.passAt(), 600);  // the wait's pass comes at the hold
   EXPECT_TRUE(p.passDue(600, milliseconds(5), since(milliseconds(0))));
   EXPECT_EQ(clockReads, 3);  // a requested pass and a wait read no clock
-}
-
-// Calls held for a run that has not begun yet meet it at its first look,
-// whatever the clock says; the run after it looks by the clock again.
-TEST(RunPacer, TheFirstLookOfARunWithHeldCallsIsAPass) {
-  RunPacer p;
-  p.firstLookPasses();
-  p.begin();
-  p.setClockEvery(256, 0);
-  EXPECT_EQ(p.passAt(), 0);
-  const auto justPassed = [] { return milliseconds(0); };
-  EXPECT_TRUE(p.passDue(1, milliseconds(5), justPassed));
-  p.passDone(1);
-  EXPECT_EQ(p.passAt(), 257);
-  p.begin();
-  p.setClockEvery(256, 0);
-  EXPECT_EQ(p.passAt(), 256);
-  EXPECT_FALSE(p.passDue(256, milliseconds(5), justPassed));
+  // The next run's first look is a pass again.
+  p.begin(256);
+  EXPECT_TRUE(p.passDue(1, milliseconds(5), since(milliseconds(0))));
 }
 
 TEST(RunPacer, TimePausedIsCountedOverResumesAndUpToTheFinishAfterAStop) {
   RunPacer p;
-  p.begin();
+  p.begin(0);
   p.pause(3, 1000);
   EXPECT_EQ(p.pausedTicks(1500), 500u);
   p.resume(1600);
@@ -138,7 +127,7 @@ TEST(RunPacer, TimePausedIsCountedOverResumesAndUpToTheFinishAfterAStop) {
   EXPECT_FALSE(p.paused());
   EXPECT_FALSE(p.mustWait(4));
   EXPECT_EQ(p.pausedTicks(10300), 900u);
-  p.begin();
+  p.begin(0);
   EXPECT_EQ(p.pausedTicks(20000), 0u);
 }
 

@@ -73,7 +73,7 @@ std::string toCpp(const Action& a) {
       break;
   }
   call += ")";
-  if (a.pump > 0) return "act::inPump(" + std::to_string(a.pump) + ", " + call + ")";
+  if (a.pass > 0) return "act::inPass(" + std::to_string(a.pass) + ", " + call + ")";
   return call;
 }
 

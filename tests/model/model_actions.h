@@ -36,11 +36,11 @@ struct Action {
   Kind kind = Kind::Reset;
   int value = 0;
   // 0: made while the program waits for input. n > 0: made inside the n-th
-  // message pass of the last action made while waiting (a solve run's; each
+  // pass of the last action made while waiting (between a solve run's steps; each
   // look of a paused run for its next event counts as a pass); an action
   // whose pass never comes is left out. A paused run that finds no action
   // for its look gets a close.
-  int pump = 0;
+  int pass = 0;
 
   bool operator==(const Action&) const = default;
 };
@@ -48,7 +48,7 @@ struct Action {
 inline constexpr int kActionKinds = 21;
 const char* kindName(Action::Kind k);
 
-// The same actions as C++ (act::reset(), act::inPump(3, act::solveOrStop()), ...).
+// The same actions as C++ (act::reset(), act::inPass(3, act::solveOrStop()), ...).
 std::string toCpp(const Action& a);
 std::string toCpp(const std::vector<Action>& actions, const std::string& indent);
 
@@ -75,8 +75,8 @@ inline Action advance() { return make(Action::Kind::Advance); }
 inline Action calls() { return make(Action::Kind::Calls); }
 inline Action callEnd() { return make(Action::Kind::CallEnd); }
 inline Action chooseCall(int line) { return make(Action::Kind::ChooseCall, line); }
-inline Action inPump(int pump, Action a) {
-  a.pump = pump;
+inline Action inPass(int pass, Action a) {
+  a.pass = pass;
   return a;
 }
 }  // namespace act

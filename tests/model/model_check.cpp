@@ -11,34 +11,16 @@ namespace hanoi::test::model {
 
 namespace {
 
-// Message passes one action may take before the check gives up on it: a
+// Passes one action may take before the check gives up on it: a
 // hundred times the longest run the random actions let go to its end.
 // Longer runs are a generator's mistake, or a shrunk sequence that lost its stop.
-constexpr std::int64_t kPumpBudget = std::int64_t{1} << 18;
+constexpr std::int64_t kPassBudget = std::int64_t{1} << 18;
 
 PuzzleModel::Phase phaseOf(const PuzzleState& s) {
-  switch (s.run.phase()) {
-    case RunState::Phase::Idle:
-      return PuzzleModel::Phase::Idle;
-    case RunState::Phase::Running:
-      return PuzzleModel::Phase::Running;
-    case RunState::Phase::Stopping:
-      return PuzzleModel::Phase::Stopping;
-  }
-  return PuzzleModel::Phase::Idle;
+  return s.run.running() ? PuzzleModel::Phase::Running : PuzzleModel::Phase::Idle;
 }
 
-const char* phaseName(PuzzleModel::Phase p) {
-  switch (p) {
-    case PuzzleModel::Phase::Idle:
-      return "idle";
-    case PuzzleModel::Phase::Running:
-      return "running";
-    case PuzzleModel::Phase::Stopping:
-      return "stopping";
-  }
-  return "?";
-}
+const char* phaseName(PuzzleModel::Phase p) { return p == PuzzleModel::Phase::Running ? "running" : "idle"; }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -73,10 +55,11 @@ class Checker {
     startProgram();
     Action a;
     while (out_.failure.empty() && !out_.inconclusive && source_.next(scene(), a)) {
-      pumps_ = 0;
+      passes_ = 0;
       waitingAction_ = out_.actions.size() + 1;
       record(a);
       make(a);
+      prog_->p.eventLoop();  // the run it began, or its steps left to make
       if (!out_.failure.empty() || out_.inconclusive) break;
       if (std::string e = prog_->model.endOfAction(); !e.empty()) fail(e);
       compare();
@@ -97,7 +80,7 @@ class Checker {
   void startProgram() {
     prog_ = std::make_unique<Program>(options_);
     ++out_.programs;
-    prog_->p.host.onEveryPump = [this] { look(false); };
+    prog_->p.host.onEveryPass = [this] { look(false); };
     prog_->p.host.onWait = [this] { return look(true); };
     prog_->p.ctl.reset();  // the window's first showing
     prog_->model.open();
@@ -105,35 +88,36 @@ class Checker {
     compare();
   }
 
-  // A message pass of a run, or a look of a paused run for its next event
-  // (which must bring one: with none left, the run gets a close).
+  // A pass between two steps of a run, or a look of a paused run for its
+  // next event (which must bring one: with none left, the run gets a close).
   bool look(bool waiting) {
-    ++pumps_;
+    ++passes_;
     Program& g = *prog_;
-    if (!out_.failure.empty() || out_.inconclusive || pumps_ > kPumpBudget) {
-      if (pumps_ > kPumpBudget) out_.inconclusive = true;
+    if (!out_.failure.empty() || out_.inconclusive || passes_ > kPassBudget) {
+      if (passes_ > kPassBudget) out_.inconclusive = true;
       // End what is left of the run: no further action is made.
-      if (g.p.s.run.phase() == RunState::Phase::Running) g.p.ctl.close();
+      if (g.p.s.run.running()) g.p.ctl.close();
       return true;
     }
     Action a;
     bool made = false;
-    while (!(waiting && made) && source_.inPump(scene(waiting), static_cast<int>(pumps_), a)) {
+    while (!(waiting && made) && source_.inPass(scene(waiting), static_cast<int>(passes_), a)) {
       made = true;
-      inPump(a);
+      inPass(a);
       if (!out_.failure.empty()) return true;
     }
-    if (waiting && !made) inPump(act::inPump(static_cast<int>(pumps_), act::close()));
+    if (waiting && !made) inPass(act::inPass(static_cast<int>(passes_), act::close()));
     return true;
   }
 
   // An action inside a run, made after the run's moves so far are checked.
   // It is recorded first: a replay then stops at the same pass to look.
-  void inPump(const Action& a) {
+  void inPass(const Action& a) {
     Program& g = *prog_;
     record(a);
-    last_ = "message pass " + std::to_string(pumps_) + " of action " + std::to_string(waitingAction_);
-    if (std::string e = g.model.catchUp(g.p.s.game.MoveCount, g.p.host.runsBegun); !e.empty()) return fail(e);
+    last_ = "pass " + std::to_string(passes_) + " of action " + std::to_string(waitingAction_);
+    const bool inDelay = g.p.host.stepDue && g.p.host.stepDelayMs > 0;
+    if (std::string e = g.model.catchUp(g.p.s.game.MoveCount, g.p.host.runsBegun, inDelay); !e.empty()) return fail(e);
     compare();
     if (!out_.failure.empty()) return;
     ++out_.inRunActions;
@@ -169,7 +153,7 @@ class Checker {
         ctl.pressPeg(a.value);
         break;
       case Action::Kind::SolveOrStop:
-        m.solveOrStop();  // first: the model must know of a run before its passes
+        m.solveOrStop();
         ctl.solveOrStop();
         break;
       case Action::Kind::PegCount:
@@ -214,12 +198,10 @@ class Checker {
         saves.clear();
         break;
       }
-      case Action::Kind::Close: {
-        const bool expected = m.close();
-        const bool closed = ctl.close();
-        if (closed != expected) fail(std::string("close: the program ") + (closed ? "closed at once" : "waited"));
+      case Action::Kind::Close:
+        m.close();
+        ctl.close();
         break;
-      }
       case Action::Kind::TakeBack:
         m.takeBack();
         ctl.takeBack();
@@ -262,7 +244,7 @@ class Checker {
       }
     }
     out_.runs += static_cast<std::uint64_t>(g.p.host.runsBegun - runsBefore);
-    if (a.pump > 0) compare();
+    if (a.pass > 0) compare();
   }
 
   // The hint may have a choice of moves: the program's answer must be the
@@ -400,7 +382,6 @@ class Checker {
     }
     g.model.markListSeen();
     expectEq("saves", h.saves.size(), std::size_t{0});
-    expectEq("window closes", h.windowCloses, m.windowCloses());
     expectEq("bitmap releases", h.bitmapReleases, m.bitmapReleases());
     expectEq("disk count reads", h.diskCountReads, m.diskCountReads());
     if (options_.hearsDirectMoves) {
@@ -434,7 +415,7 @@ class Checker {
   ActionSource& source_;
   std::unique_ptr<Program> prog_;
   Outcome out_;
-  std::int64_t pumps_ = 0;
+  std::int64_t passes_ = 0;
   std::size_t waitingAction_ = 0;  // the number of the last action made while waiting
   std::string last_;
 };
@@ -443,14 +424,14 @@ class Replay : public ActionSource {
  public:
   explicit Replay(const std::vector<Action>& actions) : actions_(actions) {}
   bool next(const Scene&, Action& a) override {
-    while (i_ < actions_.size() && actions_[i_].pump > 0) ++i_;  // their pass never came
+    while (i_ < actions_.size() && actions_[i_].pass > 0) ++i_;  // their pass never came
     if (i_ == actions_.size()) return false;
     a = actions_[i_++];
     return true;
   }
-  bool inPump(const Scene&, int pump, Action& a) override {
-    while (i_ < actions_.size() && actions_[i_].pump > 0 && actions_[i_].pump < pump) ++i_;
-    if (i_ == actions_.size() || actions_[i_].pump != pump) return false;
+  bool inPass(const Scene&, int pass, Action& a) override {
+    while (i_ < actions_.size() && actions_[i_].pass > 0 && actions_[i_].pass < pass) ++i_;
+    if (i_ == actions_.size() || actions_[i_].pass != pass) return false;
     a = actions_[i_++];
     return true;
   }

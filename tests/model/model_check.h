@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // The model check: actions made on the real controller (through the
-// recording host, whose message passes are where actions land during a run)
-// and on the model side by side, every state compared after each action.
+// recording host, whose passes between a run's steps are where actions land
+// during a run) and on the model side by side, every state compared after
+// each action.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ namespace hanoi::test::model {
 struct Options {
   bool hearsDirectMoves = true;  // false: it draws a fast run's moves from the table
   std::string sep = ".";         // the locale's decimal separator
-  // 0: a message pass at every call's end. Else passes are clockCheckEvery moves
+  // 0: a pass at every MoveTower3 return. Else passes are clockCheckEvery moves
   // apart, as the window spaces them, and fast runs make the calls between
   // two freely.
   int clockCheckEvery = 0;
@@ -42,10 +43,10 @@ class ActionSource {
   virtual ~ActionSource() = default;
   // The next action made while the program waits for input; false: no more.
   virtual bool next(const Scene& scene, Action& a) = 0;
-  // An action to make now, inside message pass `pump` of the last action
+  // An action to make now, between two steps of a run: at pass `pass` of the last action
   // made while waiting; false: none (more). A paused run waiting for its next
   // event asks once per look.
-  virtual bool inPump(const Scene& scene, int pump, Action& a) = 0;
+  virtual bool inPass(const Scene& scene, int pass, Action& a) = 0;
 };
 
 struct Outcome {

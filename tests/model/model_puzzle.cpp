@@ -72,51 +72,17 @@ Settings PuzzleModel::readRunSettings() {
   return *settings_;
 }
 
-// While a start waits for a stopped run to return, the stops, resets, spin
-// steps, peg counts, pauses and steps that follow it wait too: a run begun at once would
-// have met them at its first message pass.
-bool PuzzleModel::holdForStart(Held action) {
-  if (!restartAsked_) return false;
-  held_.push_back(action);
-  return true;
-}
-
-void PuzzleModel::carryOut(Held action) {
-  switch (action) {
-    case Held::SolveOrStop:
-      return solveOrStop();
-    case Held::Reset:
-      return reset();
-    case Held::ThreePegs:
-      return choosePegCount(false);
-    case Held::FourPegs:
-      return choosePegCount(true);
-    case Held::Pause:
-      return togglePause();
-    case Held::Advance:
-      return advance();
-    case Held::CallEnd:
-      return advanceToCallEnd();
-  }
-}
-
-void PuzzleModel::stopRun() {
-  phase_ = Phase::Stopping;
-  paused_ = false;  // a stop ends a pause
-}
-
 void PuzzleModel::togglePause() {
-  if (holdForStart(Held::Pause)) return;
   if (phase_ != Phase::Running) return;
   paused_ = !paused_;
   if (!paused_) return;
-  // The run waits after the move under way, showing where it stands.
+  // The run waits after the move under way, showing where it stands. The
+  // time stops at once, also within a move's delay.
   releasedTo_ = moveCount_;
   showLabels();
 }
 
 void PuzzleModel::advance() {
-  if (holdForStart(Held::Advance)) return;
   if (phase_ != Phase::Running || !paused_) return;
   releaseTo(std::max(releasedTo_, moveCount_) + 1);
 }
@@ -127,7 +93,6 @@ void PuzzleModel::releaseTo(std::int64_t end) {
 }
 
 void PuzzleModel::advanceToCallEnd() {
-  if (holdForStart(Held::CallEnd)) return;
   if (phase_ != Phase::Running || !paused_) return;
   const std::int64_t from = std::max(releasedTo_, moveCount_);
   if (from >= run_.total) return;
@@ -139,7 +104,6 @@ void PuzzleModel::advanceToCallEnd() {
 }
 
 std::string PuzzleModel::chooseCall(std::uint64_t end) {
-  // A line of a stopped run means nothing to the next one: no holding.
   if (phase_ != Phase::Running || !paused_) return "";
   const auto ends = callEnds(run_.four, run_.n, static_cast<std::uint64_t>(moveCount_ + 1));
   if (std::find(ends.begin(), ends.end(), end) == ends.end())
@@ -150,21 +114,20 @@ std::string PuzzleModel::chooseCall(std::uint64_t end) {
 }
 
 void PuzzleModel::reset() {
-  if (holdForStart(Held::Reset)) return;
   if (phase_ == Phase::Running) {
-    stopRun();  // during a run the reset only stops it
+    finish();  // during a run the reset only stops it, which ends it
     return;
   }
   fullReset();
 }
 
 void PuzzleModel::pressAt(long long x) {
-  if (onStack()) return;  // the run owns the board until it has unwound
+  if (running()) return;  // the run owns the board
   choose(pegAt(x));
 }
 
 void PuzzleModel::pressPeg(int peg) {
-  if (onStack() || !inPlay(peg)) return;
+  if (running() || !inPlay(peg)) return;
   choose(peg);
 }
 
@@ -218,7 +181,7 @@ std::string PuzzleModel::seconds() const { return secondsShown_ < 0 ? "" : expec
 // The board, the steps and the list as they stood before the last move by
 // hand (its refused attempts after it go too); the pending choice goes.
 void PuzzleModel::takeBack() {
-  if (onStack() || done_.empty()) return;
+  if (running() || done_.empty()) return;
   const HandMove last = done_.back();
   done_.pop_back();
   auto& back = pegs_[static_cast<std::size_t>(last.move.to - 1)];
@@ -238,7 +201,7 @@ void PuzzleModel::takeBack() {
 
 // The move taken back last, made again as a new step with its entry.
 void PuzzleModel::redo() {
-  if (onStack() || undone_.empty()) return;
+  if (running() || undone_.empty()) return;
   const PegMove m = undone_.back();
   undone_.pop_back();
   moveByHand(m.from, m.to);
@@ -249,7 +212,7 @@ void PuzzleModel::redo() {
 }
 
 std::vector<PegMove> PuzzleModel::hintChoices() const {
-  if (onStack()) return {};
+  if (running()) return {};
   return model::hintChoices(pegs_, pegsInPlay(), diskCount_, hinted_);
 }
 
@@ -267,38 +230,24 @@ void PuzzleModel::hint(const PegMove& m) {
 }
 
 void PuzzleModel::solveOrStop() {
-  switch (phase_) {
-    case Phase::Running:
-      stopRun();
-      caption_ = "Решение";
-      return;
-    case Phase::Stopping:
-      if (holdForStart(Held::SolveOrStop)) return;
-      restartAsked_ = true;  // begun once the stopped run has returned
-      deferred_ = readRunSettings();
-      return;
-    case Phase::Idle:
-      startRun(readRunSettings());
-      return;
-  }
+  if (phase_ == Phase::Running) return finish();  // a stop ends the run at once
+  startRun(readRunSettings());
 }
 
 void PuzzleModel::choosePegCount(bool four) {
-  if (holdForStart(four ? Held::FourPegs : Held::ThreePegs)) return;
-  if (phase_ == Phase::Running) stopRun();
+  // The run stops, the board is reset in the new layout, then the run's
+  // finish shows that board.
+  const bool wasRunning = phase_ == Phase::Running;
+  phase_ = Phase::Idle;
   four_ = four;
-  fullReset();  // in full, also during a run
+  fullReset();
+  if (wasRunning) finish();
 }
 
-bool PuzzleModel::close() {
-  if (onStack()) {
-    if (phase_ == Phase::Running) stopRun();
-    closeAsked_ = true;  // the window closes once the run has returned
-    return false;
-  }
+void PuzzleModel::close() {
+  if (phase_ == Phase::Running) finish();
   ++bitmapReleases_;
   ended_ = true;
-  return true;
 }
 
 void PuzzleModel::startRun(const Settings& st) {
@@ -320,6 +269,9 @@ void PuzzleModel::startRun(const Settings& st) {
     run_.list = false;
     list_.push_back(kTooManyEntry);
   }
+  // Its first step, before the start returns: the first move, and (with a
+  // delay) no more than that move shown.
+  advance(1, !run_.animate && run_.delay > 0);
 }
 
 void PuzzleModel::showLabels() {
@@ -327,10 +279,12 @@ void PuzzleModel::showLabels() {
   secondsShown_ = run_.elapsedMs;
 }
 
-// The run's own moves up to move `to`, each with its list line, its pause and
-// its labels as the run's settings say.
-std::string PuzzleModel::advance(std::int64_t to) {
+// The run's own moves up to move `to`, each with its list line, its delay and
+// its labels as the run's settings say; with lastInDelay the last one waits
+// for its delay to pass, its labels not shown yet.
+std::string PuzzleModel::advance(std::int64_t to, bool lastInDelay) {
   for (std::int64_t i = run_.made + 1; i <= to; ++i) {
+    endDelay();
     const PegMove m = run_.move(i);
     auto& from = pegs_[static_cast<std::size_t>(m.from - 1)];
     auto& onto = pegs_[static_cast<std::size_t>(m.to - 1)];
@@ -341,77 +295,65 @@ std::string PuzzleModel::advance(std::int64_t to) {
     onto.push_back(disk);
     if (run_.list) list_.push_back(madeEntry(i, m.from, m.to));
     moveCount_ = i;
+    run_.made = i;
     if (hears_ || run_.animate) shown_.push_back({m.from, m.to, disk});
-    // A move N released is delayed within the paused time, which is not the run's.
-    const bool direct = !run_.animate;
-    if (direct && run_.delay > 0 && !paused_) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
-    if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0 || i == stepLabelsAt_) {
-      showLabels();
-      // Steps pressed together: the first move they release shows its
-      // labels, and the last one, if the run is still paused.
-      stepLabelsAt_ = paused_ && releasedTo_ > i ? releasedTo_ : kNoStepLabels;
+    if (!run_.animate && run_.delay > 0) {
+      inDelay_ = true;
+      if (i == to && lastInDelay) break;
+      endDelay();
+    } else {
+      moveLabels(i);
     }
   }
-  run_.made = std::max(run_.made, to);
+  if (!lastInDelay) endDelay();
   return {};
 }
 
-// The start asked for while the last run unwound, with the settings of its
-// click. What was held for it reaches it at its first message pass, which
-// comes after its first move.
-std::string PuzzleModel::beginDeferredRun() {
-  restartAsked_ = false;
-  startRun(deferred_);
-  if (held_.empty()) return {};
-  if (std::string e = advance(1); !e.empty()) return e;
-  for (const Held action : std::exchange(held_, {})) carryOut(action);
-  return {};
+// A move's delay has passed: it is the run's time unless the run was paused
+// within it (the time stops at P), and the move's labels show.
+void PuzzleModel::endDelay() {
+  if (!inDelay_) return;
+  inDelay_ = false;
+  if (!paused_) run_.elapsedMs += std::int64_t{kPauseMsPerDelay} * run_.delay;
+  moveLabels(run_.made);
+}
+
+void PuzzleModel::moveLabels(std::int64_t i) {
+  if (run_.animate || run_.delay > 0 || i % kLabelCadence == 0 || i == stepLabelsAt_) {
+    showLabels();
+    // Steps pressed together: the first move they release shows its
+    // labels, and the last one, if the run is still paused.
+    stepLabelsAt_ = paused_ && releasedTo_ > i ? releasedTo_ : kNoStepLabels;
+  }
 }
 
 // The run's finish, whether its moves completed or it was stopped: the
-// labels for the steps now counted (0 after a reset while it unwound).
+// labels for the steps now counted (0 after a change of the peg count); a
+// delay it was stopped in is not its time.
 void PuzzleModel::finish() {
+  inDelay_ = false;
   showLabels();
   phase_ = Phase::Idle;
   paused_ = false;
   caption_ = "Решение";
 }
 
-std::string PuzzleModel::catchUp(std::int64_t moves, int runs) {
-  if (runs < runsBegun_)
+std::string PuzzleModel::catchUp(std::int64_t moves, int runs, bool inDelay) {
+  if (runs != runsBegun_)
     return "run begun: the program began " + std::to_string(runs) + " runs, expected " + std::to_string(runsBegun_);
-  while (runs > runsBegun_) {
-    if (phase_ != Phase::Stopping || !restartAsked_ || closeAsked_)
-      return "run begun: a run began that no action asked for";
-    finish();
-    if (std::string e = beginDeferredRun(); !e.empty()) return e;
-  }
   if (phase_ == Phase::Running) {
     if (moves < run_.made || moves > run_.total || (paused_ && moves > std::max(releasedTo_, run_.made)))
       return "run moves: the program has made " + std::to_string(moves) + " moves, the model " +
              std::to_string(run_.made) + " of " + std::to_string(run_.total);
-    return advance(moves);
+    return advance(moves, inDelay);
   }
   return {};
 }
 
 std::string PuzzleModel::endOfAction() {
-  while (phase_ != Phase::Idle) {
-    if (phase_ == Phase::Running) {
-      if (std::string e = advance(run_.total); !e.empty()) return e;
-    }
-    finish();
-    if (closeAsked_) {  // a close wins over a start asked for while unwinding
-      closeAsked_ = false;
-      restartAsked_ = false;
-      held_.clear();
-      ++windowCloses_;
-      ended_ = true;
-      break;
-    }
-    if (!restartAsked_) break;
-    if (std::string e = beginDeferredRun(); !e.empty()) return e;
-  }
+  if (phase_ != Phase::Running) return {};
+  if (std::string e = advance(run_.total, false); !e.empty()) return e;
+  finish();
   return {};
 }
 

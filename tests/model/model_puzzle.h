@@ -28,7 +28,7 @@ struct Settings {
 
 class PuzzleModel {
  public:
-  enum class Phase { Idle, Running, Stopping };
+  enum class Phase { Idle, Running };
   struct Shown {
     int from, to, disk;
   };
@@ -48,7 +48,8 @@ class PuzzleModel {
   void solveOrStop();
   void choosePegCount(bool four);
   void selectEntry() { ++saves_; }
-  bool close();
+  // The window closes: a run under way ends first.
+  void close();
   // Take-back and redo of moves by hand since the last reset.
   void takeBack();
   void redo();
@@ -69,17 +70,17 @@ class PuzzleModel {
   // cannot be so, or "".
   std::string chooseCall(std::uint64_t end);
 
-  // Inside a message pass of a run, before an action: the program says it has
-  // made `moves` steps and begun `runs` runs; the model plays its own moves up
-  // to there. Returns what cannot be so, or "".
-  std::string catchUp(std::int64_t moves, int runs);
-  // The action made while waiting has returned: the run (and any run asked
-  // for while it unwound) goes to its end, or the window closes.
+  // Between two steps of a run, before an action: the program says it has
+  // made `moves` steps, begun `runs` runs, and whether its last move waits
+  // for its delay to pass; the model plays its own moves up to there.
+  // Returns what cannot be so, or "".
+  std::string catchUp(std::int64_t moves, int runs, bool inDelay);
+  // The action made while waiting has returned: the run goes to its end.
   std::string endOfAction();
 
   // What the program should show.
   Phase phase() const { return phase_; }
-  bool onStack() const { return phase_ != Phase::Idle; }
+  bool running() const { return phase_ != Phase::Idle; }
   bool ended() const { return ended_; }
   bool paused() const { return paused_; }
   bool fourPegs() const { return four_; }
@@ -102,7 +103,6 @@ class PuzzleModel {
   std::size_t listChangedFrom() const { return listChangedFrom_; }
   void markListSeen() { listChangedFrom_ = list_.size(); }
   int saves() const { return saves_; }
-  int windowCloses() const { return windowCloses_; }
   int bitmapReleases() const { return bitmapReleases_; }
   int diskCountReads() const { return diskCountReads_; }
   int runsBegun() const { return runsBegun_; }
@@ -128,10 +128,6 @@ class PuzzleModel {
     }
   };
 
-  // The actions that reach a stopped run while a start waits for it to
-  // return, kept for the new run's first message pass.
-  enum class Held : std::uint8_t { SolveOrStop, Reset, ThreePegs, FourPegs, Pause, Advance, CallEnd };
-
   int pegsInPlay() const { return four_ ? 4 : 3; }
   bool inPlay(int peg) const { return peg >= 1 && peg <= pegsInPlay(); }
   int pegAt(long long x) const;
@@ -142,16 +138,14 @@ class PuzzleModel {
   void fullReset();
   void resetBoard(int disks);
   Settings readRunSettings();
-  bool holdForStart(Held action);
-  void carryOut(Held action);
-  void stopRun();
   void choose(int hit, bool byHint = false);
   void moveByHand(int from, int to);
   void showHandSteps();
   void clearList();
   void startRun(const Settings& st);
-  std::string beginDeferredRun();
-  std::string advance(std::int64_t to);
+  std::string advance(std::int64_t to, bool lastInDelay);
+  void moveLabels(std::int64_t i);
+  void endDelay();
   void showLabels();
   void releaseTo(std::int64_t end);
   void finish();
@@ -183,13 +177,10 @@ class PuzzleModel {
   std::set<Position> hinted_;
 
   Phase phase_ = Phase::Idle;
-  bool restartAsked_ = false;
-  Settings deferred_;       // what the start asked for while unwinding read at its click
-  std::vector<Held> held_;  // in click order
   bool paused_ = false;
+  bool inDelay_ = false;           // the last move made waits for its delay to pass
   std::int64_t releasedTo_ = 0;    // a paused run makes moves up to this one
   std::int64_t stepLabelsAt_ = 0;  // a released move that shows its labels in a fast run
-  bool closeAsked_ = false;
   bool ended_ = false;
   Run run_;
 
@@ -205,7 +196,6 @@ class PuzzleModel {
   std::uint64_t listClears_ = 0;
   std::size_t listChangedFrom_ = 0;
   int saves_ = 0;
-  int windowCloses_ = 0;
   int bitmapReleases_ = 0;
   int diskCountReads_ = 0;
   int runsBegun_ = 0;

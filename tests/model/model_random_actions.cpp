@@ -97,7 +97,7 @@ Action RandomActions::duringRun(const Scene& scene) {
     return keys[pick(7)];
   }
   if (r < 70) return act::pause();
-  if (r < 80) return act::solveOrStop();  // a stop, or a start while a stopped run unwinds
+  if (r < 80) return act::solveOrStop();  // a stop, or a start right after one
   return stopAction(scene);
 }
 
@@ -154,7 +154,7 @@ bool RandomActions::next(const Scene& scene, Action& a) {
   return true;
 }
 
-bool RandomActions::inPump(const Scene& scene, int pump, Action& a) {
+bool RandomActions::inPass(const Scene& scene, int pass, Action& a) {
   const bool running = scene.programPhase == PuzzleModel::Phase::Running;
   if (scene.programRuns != plannedRun_ || scene.program != plannedProgram_) {
     // A new run: let it end by itself only when that is soon.
@@ -173,18 +173,18 @@ bool RandomActions::inPump(const Scene& scene, int pump, Action& a) {
   if (running && scene.programMoves >= stopAt_) {
     // Made whatever the count of actions left: the run must end soon.
     stopAt_ = std::numeric_limits<std::int64_t>::max();
-    a = act::inPump(pump, stopAction(scene));
+    a = act::inPass(pass, stopAction(scene));
     if (left_ > 0) --left_;
     return true;
   }
   if (scene.waiting) {
     if (left_ > 0) --left_;
-    a = act::inPump(pump, whileWaiting(scene));
+    a = act::inPass(pass, whileWaiting(scene));
     return true;
   }
   if (left_ == 0 || !chance(running ? 0.03 : 0.25)) return false;
   --left_;
-  a = act::inPump(pump, duringRun(scene));
+  a = act::inPass(pass, duringRun(scene));
   return true;
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 // Random actions for the model check, picked with an eye on the program:
-// mostly small towers, runs acted on at random message passes, and every run
+// mostly small towers, runs acted on at random passes, and every run
 // that would take long stopped early.
 #include <cstdint>
 #include <random>
@@ -16,7 +16,7 @@ class RandomActions : public ActionSource {
   RandomActions(std::uint64_t seed, std::uint64_t count) : rng_(seed), left_(count) {}
 
   bool next(const Scene& scene, Action& a) override;
-  bool inPump(const Scene& scene, int pump, Action& a) override;
+  bool inPass(const Scene& scene, int pass, Action& a) override;
 
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }

@@ -89,7 +89,7 @@ class RecordingHost : public ControlHost {
   int minStepsWrites = 0;
   int stepsWrites = 0;
   int percentWrites = 0;
-  int pumps = 0;  // passes: the steps of a run that returned to the event loop
+  int passes = 0;  // passes: the steps of a run that returned to the event loop
   int repaints = 0;
   int diskCountReads = 0;
   std::vector<std::vector<std::string>> saves;  // the list's texts at each save
@@ -109,11 +109,11 @@ class RecordingHost : public ControlHost {
   std::function<void()> action;
   bool fired = false;
   std::size_t movesAtFire = 0;
-  int pumpsAtFire = 0;
+  int passesAtFire = 0;
 
   // Called at every pass, after the scheduled action above: a test that acts
   // at many points of a run (the model check) works from here.
-  std::function<void()> onEveryPump;
+  std::function<void()> onEveryPass;
   // Runs begun (the solve button turned to "Стоп"), restarts included.
   int runsBegun = 0;
 
@@ -130,7 +130,7 @@ class RecordingHost : public ControlHost {
     when = [this, m] { return moves.size() >= m; };
     action = std::move(a);
   }
-  int pumpsAfterFire() const { return pumps - pumpsAtFire; }
+  int passesAfterFire() const { return passes - passesAtFire; }
 
   // ControlHost
   int diskCountSetting() override {
@@ -244,15 +244,15 @@ class RecordingHost : public ControlHost {
   }
   // What the window's event loop takes up between two steps of a run.
   void pass() {
-    ++pumps;
-    if (logEvents) log("pump");
+    ++passes;
+    if (logEvents) log("pass");
     if (action && !fired && when && when()) {
       fired = true;
       movesAtFire = moves.size();
-      pumpsAtFire = pumps;
+      passesAtFire = passes;
       action();
     }
-    if (onEveryPump) onEveryPump();
+    if (onEveryPass) onEveryPass();
   }
   // The event loop while a paused run waits: one event, or a fault when none comes.
   bool waitOnce() {

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-// A start clicked while a stopped run unwinds waits for that run to return.
-// The actions that come after it in the same message passes reach the new run
-// at its first message pass, as they would have reached a run started at
-// once: it begins from the reset board with "Стоп" and is stopped there.
+// A start clicked right after a stop, among the same events: the stop has
+// ended the old run in its own handler, so the new one begins at once from
+// the reset board with "Стоп" and makes its first step (its first move)
+// before the events after it are taken up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/min_moves.h"
@@ -32,7 +30,7 @@ std::vector<std::string> fromLastStart(const std::vector<std::string>& events) {
   return {start == events.rend() ? events.begin() : std::prev(start.base()), events.end()};
 }
 
-TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
+TEST(StartAfterStop, AStopActionAfterItStopsTheNewRunAfterItsFirstMove) {
   struct Case {
     const char* what;
     RunStop after;
@@ -60,7 +58,7 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     auto& h = p.host;
     h.atMove(5, [&] {
       p.ctl.solveOrStop();  // stop
-      p.ctl.solveOrStop();  // start, deferred
+      p.ctl.solveOrStop();  // start: its first move
       // A spin click moves the disk count before its event.
       if (c.after == RunStop::SpinClick) h.disks = kDisks + 1;
       stopRun(c.after, p);
@@ -69,26 +67,16 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
     ASSERT_TRUE(h.fired);
     ASSERT_EQ(h.faults, 0) << h.firstFault;
 
-    // The new run began: the board reset, "Стоп", then its first move and its
-    // first message pass, where it was stopped.
+    // The new run began: the board reset, "Стоп", then its first move, after
+    // which the action stopped it; nothing was stepped after that.
     EXPECT_EQ(count(h.events, "caption:Стоп idle=0 gen=2 size=0"), 1);
     EXPECT_EQ(h.moves.size(), h.movesAtFire + 1);
-    // The held action came first at that pass: the solve button's stop puts
-    // the caption back there, the peg count resets the board there.
     const std::vector<std::string> newRun = fromLastStart(h.events);
-    const auto firstPass = std::find(newRun.begin(), newRun.end(), "pump");
-    ASSERT_NE(firstPass, newRun.end());
-    ASSERT_NE(firstPass + 1, newRun.end());
-    if (c.after == RunStop::SolveButton) {
-      EXPECT_EQ(firstPass[1].rfind("caption:Решение idle=1", 0), 0u) << firstPass[1];
-    }
-    if (c.after == RunStop::PegCount) {
-      EXPECT_EQ(firstPass[1].rfind("repaint idle=1 gen=3", 0), 0u) << firstPass[1];
-    }
+    EXPECT_EQ(std::count(newRun.begin(), newRun.end(), "pass"), 0);
+    EXPECT_FALSE(h.stepDue);
     EXPECT_TRUE(p.s.SolverIdle());
     EXPECT_FALSE(p.s.run.running());
     EXPECT_EQ(h.caption, "Решение");
-    EXPECT_EQ(h.windowCloses, 0);
     // The run took the disk count of the moment its start was clicked.
     EXPECT_EQ(p.s.game.DiskCount, kDisks);
 
@@ -113,14 +101,14 @@ TEST(DeferredStart, AStopActionAfterItStopsTheNewRunAtItsFirstMessagePass) {
   }
 }
 
-// Further clicks in the same passes follow in order: a stop, then another
-// start, which waits for the stopped new run and then plays in full.
-TEST(DeferredStart, TheActionsAfterItFollowInOrder) {
+// Further clicks among the same events follow in order: a stop, then another
+// start, which plays in full.
+TEST(StartAfterStop, TheActionsAfterItFollowInOrder) {
   Puzzle p;
   p.setup(5, false, /*list=*/true);
   p.host.atMove(4, [&] {
     p.ctl.solveOrStop();  // stop
-    p.ctl.solveOrStop();  // start, deferred
+    p.ctl.solveOrStop();  // start
     p.ctl.solveOrStop();  // stops the new run
     p.ctl.solveOrStop();  // and starts one more after it
   });
@@ -135,44 +123,9 @@ TEST(DeferredStart, TheActionsAfterItFollowInOrder) {
   EXPECT_EQ(p.host.caption, "Решение");
 }
 
-// A close in the same passes wins: no new run, and what waited for it is dropped.
-TEST(DeferredStart, ACloseWinsOverTheStartAndWhatCameAfterIt) {
-  const std::vector<std::pair<const char*, std::function<void(Puzzle&)>>> afterStart = {
-      {"stop", [](Puzzle& p) { p.ctl.solveOrStop(); }},
-      {"reset", [](Puzzle& p) { p.ctl.reset(); }},
-      {"peg count", [](Puzzle& p) { p.ctl.choosePegCount(true); }},
-  };
-  for (const auto& [what, action] : afterStart) {
-    SCOPED_TRACE(what);
-    Puzzle p;
-    p.setup(6, false, /*list=*/true);
-    p.host.atMove(3, [&, &action = action] {
-      p.ctl.solveOrStop();
-      p.ctl.solveOrStop();
-      action(p);
-      EXPECT_FALSE(p.ctl.close());
-    });
-    p.solve();
-    EXPECT_EQ(p.host.windowCloses, 1);
-    EXPECT_EQ(count(p.host.events, "caption:Стоп idle=0 gen=2 size=0"), 0);
-    EXPECT_EQ(p.host.moves.size(), p.host.movesAtFire);
-    // The stopped run's position, three pegs still: nothing held was carried out.
-    EXPECT_FALSE(p.s.metrics.FourPegs);
-    EXPECT_EQ(p.s.game.MoveCount, static_cast<std::int64_t>(p.host.movesAtFire));
-    // Nothing left to happen at a later pass either.
-    const int pumps = p.host.pumps;
-    p.host.pump();
-    EXPECT_EQ(p.host.pumps, pumps + 1);
-    EXPECT_FALSE(p.s.metrics.FourPegs);
-    EXPECT_EQ(p.s.game.MoveCount, static_cast<std::int64_t>(p.host.movesAtFire));
-    EXPECT_FALSE(p.s.run.running());
-  }
-}
-
-// P and N after such a start are held as the other clicks are: at the new
-// run's first message pass (after its first move) P pauses it and each N
-// releases one more move, after which the run waits.
-TEST(DeferredStart, PauseAndAdvanceAfterItReachTheNewRunAtItsFirstMessagePass) {
+// P and N after such a start reach the new run after its first move: P
+// pauses it and each N releases one more move, after which the run waits.
+TEST(StartAfterStop, PauseAndAdvanceAfterItReachTheNewRunAfterItsFirstMove) {
   enum class Key { P, N };
   struct Case {
     const char* what;
@@ -192,9 +145,10 @@ TEST(DeferredStart, PauseAndAdvanceAfterItReachTheNewRunAtItsFirstMessagePass) {
     auto& h = p.host;
     h.atMove(5, [&] {
       p.ctl.solveOrStop();  // stop
-      p.ctl.solveOrStop();  // start, deferred
+      p.ctl.solveOrStop();  // start: its first move
+      EXPECT_EQ(p.s.game.MoveCount, 1);
       for (const Key k : c.keys) k == Key::P ? p.ctl.togglePause() : p.ctl.advance();
-      EXPECT_FALSE(p.s.run.paused());  // the stopped run is not paused by them
+      EXPECT_EQ(p.s.run.paused(), c.keys.front() == Key::P);
     });
     h.whileWaiting = {[&] {
       EXPECT_TRUE(p.s.run.paused());
