@@ -6,7 +6,7 @@
 // tests agree on them. Numbers that only one place uses stay there: the peg
 // layouts' spacing and zones (peg_layout.h), the selection's pen
 // (board_painter.cpp), the focus frame (board_view.h) and the moves between
-// looks at the clock (window_host.h).
+// a fast run's looks at the clock (kClockCheckEvery, window_host.h).
 
 namespace hanoi {
 
@@ -20,7 +20,7 @@ inline constexpr int kMinDelay = 0;
 inline constexpr int kMaxDelay = 20;
 inline constexpr int kDefaultDelay = 2;
 inline constexpr int kDelayUnitMs = 20;        // delay after each move = 20 ms x delay factor
-inline constexpr int kLabelEveryMoves = 1000;  // label cadence of a fast direct run
+inline constexpr int kLabelEveryMoves = 1000;  // label cadence of a fast run
 inline constexpr int kListDiskLimit = 18;      // three-peg runs above this list nothing
 inline constexpr int kCallsEveryMs = 50;       // how often the calls window follows a fast run
 

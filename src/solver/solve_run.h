@@ -72,7 +72,7 @@ class SteppedRun final : public SolveRun {
 template <class Host>
 std::unique_ptr<SolveRun> beginSolution(PuzzleState& s, Host& host, SolveContext ctx) {
   ctx.RunDiskCount = s.game.DiskCount;
-  s.run.begin(host.movesBetweenClockChecks());
+  s.run.begin(host.clockCheckEvery());
   host.setRunning(true);
   ctx.StartTick = host.tickCount();
 

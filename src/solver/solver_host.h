@@ -35,7 +35,7 @@ class SolverHost : public BoardHost {
   virtual bool passDue() = 0;
   // Moves between the run's looks at the clock (0: a look at every
   // MoveTower3 return). Asked when a run begins.
-  virtual int movesBetweenClockChecks() const { return 0; }
+  virtual int clockCheckEvery() const { return 0; }
   // Whether a run may make whole MoveTower3 calls that end before the
   // pacer's passAt() (and before its labels) without looking up between
   // their moves.

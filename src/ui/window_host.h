@@ -53,7 +53,7 @@ class WindowHost final : public ControlHost {
 
   // How often a fast run returns to the event loop: when this much time has
   // passed since its step began (the clock is read every
-  // kMovesBetweenClockChecks moves); zero returns at every MoveTower3 return.
+  // kClockCheckEvery moves); zero returns at every MoveTower3 return.
   // A person cannot tell a few milliseconds apart, and a pass that finds
   // nothing still costs more than a whole move. Tests and benchmarks set it
   // (through MainWindow); a run takes it as it begins.
@@ -101,12 +101,12 @@ class WindowHost final : public ControlHost {
     return pacer_.passDue(s_.game.MoveCount, passInterval_,
                           [this] { return std::chrono::steady_clock::now() - stepBegan_; });
   }
-  int movesBetweenClockChecks() const override { return passInterval_.count() > 0 ? kMovesBetweenClockChecks : 0; }
+  int clockCheckEvery() const override { return passInterval_.count() > 0 ? kClockCheckEvery : 0; }
   bool takesWholeCalls() const override { return true; }
   std::uint64_t tickCount() override;
 
  private:
-  static constexpr int kMovesBetweenClockChecks = 256;
+  static constexpr int kClockCheckEvery = 256;
 
   // The timer's step: the run's moves up to its next pass or delay, then
   // what they left on the screen.

@@ -25,7 +25,7 @@ enum class WindowKey {
 };
 
 // The tasks the keys are grouped by, in the order the F1 box shows them.
-enum class KeyGroup { Playing, Solution, LearningAids, MoveList, Window };
+enum class KeyGroup { Playing, Solution, CallsWindow, MoveList, Window };
 
 // The group's heading in the F1 box (UTF-8), and in English for the manual page.
 const char* keyGroupHeading(KeyGroup group);

@@ -227,7 +227,7 @@ struct SeenByHost {
 SeenByHost runLookingUp(const FreeCallsCase& c, bool freeCalls) {
   Puzzle p;
   auto& h = p.host;
-  h.clockCheckEvery = c.clockCheckEvery;
+  h.clockCheckEveryMoves = c.clockCheckEvery;
   h.wholeCalls = freeCalls;
   h.hearsDirectMoves = c.heard;
   p.setup(c.disks, false);

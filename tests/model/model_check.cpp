@@ -37,7 +37,7 @@ struct Program {
   explicit Program(const Options& o) : model(settings, o.sep, o.hearsDirectMoves) {
     p.host.sep = o.sep;
     p.host.hearsDirectMoves = o.hearsDirectMoves;
-    p.host.clockCheckEvery = o.clockCheckEvery;
+    p.host.clockCheckEveryMoves = o.clockCheckEvery;
     p.host.wholeCalls = true;
     p.host.logEvents = false;
     p.host.disks = settings.disks;

@@ -70,11 +70,11 @@ class RecordingHost : public ControlHost {
   std::uint64_t clock = 5'000'000'000ULL;
   bool logEvents = true;  // off for long runs
   // Looks at the clock as the window does: a run looks only once the move
-  // count reaches the pacer's passAt(), which a pass moves clockCheckEvery
+  // count reaches the pacer's passAt(), which a pass moves clockCheckEveryMoves
   // moves on (0: a look, and a pass, at every MoveTower3 return); there is
   // no clock here, so every look is a pass. takesWholeCalls lets the run
   // make whole calls between two looks.
-  int clockCheckEvery = 0;
+  int clockCheckEveryMoves = 0;
   bool wholeCalls = false;
 
   // What was shown.
@@ -224,8 +224,8 @@ class RecordingHost : public ControlHost {
     if (logEvents) log(std::string("move:") + pegLetter(from) + pegLetter(to));
   }
   bool hearsEachDirectMove() override { return hearsDirectMoves; }
-  int movesBetweenClockChecks() const override { return clockCheckEvery; }
-  bool takesWholeCalls() const override { return clockCheckEvery > 0 && wholeCalls; }
+  int clockCheckEvery() const override { return clockCheckEveryMoves; }
+  bool takesWholeCalls() const override { return clockCheckEveryMoves > 0 && wholeCalls; }
   bool passDue() override {
     // No clock: every look is a pass.
     return s_.run.pacer().passDue(s_.game.MoveCount, std::chrono::milliseconds(0),

@@ -121,7 +121,7 @@ TEST_F(KeysHelp, TheBoxIsATwoColumnTableOfEveryKeyOfTheKeyTableAndNoOther) {
   std::vector<KeyGroup> groups;
   for (const KeyRow& row : keyTable())
     if (groups.empty() || groups.back() != row.group) groups.push_back(row.group);
-  EXPECT_EQ(groups, (std::vector<KeyGroup>{KeyGroup::Playing, KeyGroup::Solution, KeyGroup::LearningAids,
+  EXPECT_EQ(groups, (std::vector<KeyGroup>{KeyGroup::Playing, KeyGroup::Solution, KeyGroup::CallsWindow,
                                            KeyGroup::MoveList, KeyGroup::Window}));
   // The keys a user reads there; none is lost from the table.
   std::set<QString> keys;
