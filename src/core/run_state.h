@@ -9,8 +9,7 @@ namespace hanoi {
 
 // Whether a solve run is under way, and how it keeps pace with the person
 // watching it (its pause, its labels, its passes: its pacer's). A stop ends
-// the run at once, in the stop's own handler: there is no run that still
-// unwinds.
+// the run at once, in the stop's own handler.
 class RunState {
  public:
   // True unless a run is under way (paused or not).

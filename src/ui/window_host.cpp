@@ -153,7 +153,7 @@ void WindowHost::setRunLabel(StatLabel which, const RunLabelNumbers& n) {
     SolverHost::setRunLabel(which, n);
     return;
   }
-  // A fast run reaches many label points between two message passes: only the
+  // A fast run reaches many label points between two passes: only the
   // last one's numbers are ever seen, and only they are made into text.
   auto& slot = pendingLabels_[static_cast<std::size_t>(which)];
   slot.numbers = n;
