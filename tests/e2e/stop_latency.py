@@ -1,0 +1,278 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
+"""How soon a slow run answers the mouse, seen from outside: the real program
+under a window manager, a run of ten disks at the largest delay (400 ms after
+each move, no animation), and «Стоп» clicked through XTest just after a move
+has appeared on the board, when the run has the whole delay before it. Taken
+SAMPLES times: the time from the click to the window's first change (any
+pixel), and to the first change of the button (pressed, or its caption back
+to «Решение»), which is the click's own answer. Every sample is printed; the
+check fails when the button's slowest is above BOUND_MS. Then, as a figure
+only, the time from a close asked of the window manager during such a run to
+the end of the program.
+
+    stop_latency.py HANOI      (under a window manager; prints the samples)
+
+The window is watched through the DAMAGE extension, with a grab of the window
+at each report to tell a real change from a repaint of the same pixels, so
+nothing polls the server while the program runs.
+"""
+
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage, xtest
+from Xlib.protocol import event
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xtest_keys  # noqa: E402
+
+SAMPLES = 5
+CLOSES = 3
+# A run stepped by the event loop takes a click at once and repaints within a
+# few milliseconds; 150 ms leaves it room on a loaded two-core machine (the
+# compiler or another X test beside it) and still fails a run that makes the
+# click wait for the rest of a move's 400 ms delay.
+BOUND_MS = 150
+DELAY_FACTOR = "20"  # the largest: 400 ms after each move
+DISKS = "10"  # 1023 moves: each run is stopped long before its end
+
+# The window's controls, (x, y) of a point inside each, in the window.
+DISKS_EDIT = (124, 51)
+RESET = (92, 204)
+SOLVE = (92, 343)  # «Решение», «Стоп» during a run
+BUTTON = (32, 331, 121, 25)  # that button: x, y, width, height
+DELAY_EDIT = (139, 406)
+BOARD_LEFT = 193  # the board starts here; the settings column is left of it
+
+SETTLE = 0.03  # seconds without a report after which the window stands still
+MOVE_APART = 0.3  # seconds at least between two moves of the run
+WAIT = 20.0  # seconds for anything that should come
+
+d = display.Display()
+root = d.screen().root
+atom = {n: d.intern_atom(n) for n in ("_NET_CLIENT_LIST", "_NET_WM_PID", "WM_TRANSIENT_FOR", "_NET_CLOSE_WINDOW")}
+
+
+class Failure(Exception):
+    pass
+
+
+def main_window_of(pid):
+    """The program's main window, as the window manager lists it, or None."""
+    prop = root.get_full_property(atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
+    for w in (prop.value if prop else []):
+        win = d.create_resource_object("window", w)
+        try:
+            p = win.get_full_property(atom["_NET_WM_PID"], X.AnyPropertyType)
+            t = win.get_full_property(atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
+        except Exception:
+            continue
+        if p and p.value[0] == pid and not t:
+            return win
+    return None
+
+
+class Watched:
+    """The program's window, its damage reports read as they come."""
+
+    def __init__(self, win):
+        self.win = win
+        geo = win.get_geometry()
+        self.size = (geo.width, geo.height)
+        d.damage_query_version()
+        self.damage = win.damage_create(damage.DamageReportRawRectangles)
+        d.sync()
+
+    def image(self):
+        return self.win.get_image(0, 0, self.size[0], self.size[1], X.ZPixmap, 0xFFFFFFFF).data
+
+    def report(self, deadline):
+        """The next damage report's (time it came, area), or None at the deadline."""
+        while True:
+            while d.pending_events():
+                e = d.next_event()
+                if e.type == d.extension_event.DamageNotify:
+                    return time.monotonic(), e.area
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            select.select([d], [], [], left)
+
+    def drain(self):
+        """Forgets the reports that came so far."""
+        while d.pending_events():
+            d.next_event()
+
+    def move_shown(self):
+        """Waits for a report on the board, a move drawn; the time it came."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            r = self.report(deadline)
+            if r is None:
+                raise Failure("no move drawn within %g s" % WAIT)
+            if r[1].x + r[1].width > BOARD_LEFT:
+                return r[0]
+
+    def still(self, quiet, timeout=WAIT):
+        """Waits until no report has come for `quiet` seconds; its image."""
+        deadline = time.monotonic() + timeout
+        while self.report(min(deadline, time.monotonic() + quiet)) is not None:
+            if time.monotonic() >= deadline:
+                raise Failure("the window did not stand still within %g s" % timeout)
+        return self.image()
+
+    def button(self, image):
+        """The rows of «Стоп» in an image of the window."""
+        stride = self.size[0] * 4
+        x, y, width, height = BUTTON
+        return [image[row * stride + x * 4:row * stride + (x + width) * 4] for row in range(y, y + height)]
+
+    def changes(self, since, reference):
+        """Seconds from `since` to the first report after which the window's
+        image is not `reference`, and to the first after which the button's
+        is not."""
+        deadline = time.monotonic() + WAIT
+        button = self.button(reference)
+        window_at = button_at = None
+        while button_at is None:
+            r = self.report(deadline)
+            if r is None:
+                raise Failure("the window did not change within %g s" % WAIT)
+            image = self.image()
+            if window_at is None and image != reference:
+                window_at = r[0] - since
+            if self.button(image) != button:
+                button_at = r[0] - since
+        return window_at, button_at
+
+
+def click(win, point):
+    at = root.translate_coords(win, point[0], point[1])
+    xtest.fake_input(d, X.MotionNotify, x=at.x, y=at.y)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+
+
+def key(name, mods=()):
+    xtest_keys.key(d, name, mods)
+    d.sync()
+    # Qt takes a press at a release's very time for the key's repeat, and the
+    # manager gives the keys to the window a moment after a click.
+    time.sleep(0.2)
+
+
+def start(program, folder):
+    """Starts the program and sets ten disks and the largest delay; the process
+    and its watched window."""
+    app = subprocess.Popen([program], cwd=folder, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    deadline = time.monotonic() + 60
+    win = None
+    while win is None and time.monotonic() < deadline:
+        win = main_window_of(app.pid)
+        time.sleep(0.05)
+    if win is None:
+        raise Failure("no main window within 60 s")
+    w = Watched(win)
+    w.still(0.5)
+    for field, text in ((DISKS_EDIT, DISKS), (DELAY_EDIT, DELAY_FACTOR)):
+        click(win, field)
+        time.sleep(0.2)
+        key("a", ("Control_L",))
+        for c in text:
+            key(c)
+    click(win, RESET)
+    w.still(0.3)
+    return app, w
+
+
+def slow_run(w):
+    """Starts a run with «Решение» and returns the window as it stands just
+    after its second move, the whole delay ahead."""
+    click(w.win, SOLVE)
+    first = w.move_shown()
+    w.still(SETTLE)
+    second = w.move_shown()
+    if second - first < MOVE_APART:
+        raise Failure("moves %.0f ms apart: the delay was not set" % ((second - first) * 1000))
+    return w.still(SETTLE)
+
+
+def stop_samples(program, folder):
+    app, w = start(program, folder)
+    samples = []
+    try:
+        for _ in range(SAMPLES):
+            reference = slow_run(w)
+            since = time.monotonic()
+            click(w.win, SOLVE)
+            samples.append([t * 1000 for t in w.changes(since, reference)])
+            # Stopped: no move for longer than a delay.
+            w.still(1.0)
+    finally:
+        app.kill()
+        app.wait()
+    return samples
+
+
+def close_samples(program, folder):
+    samples = []
+    for _ in range(CLOSES):
+        app, w = start(program, folder)
+        try:
+            slow_run(w)
+            # As a close box does: the manager sends WM_DELETE_WINDOW.
+            ask = event.ClientMessage(window=w.win, client_type=atom["_NET_CLOSE_WINDOW"],
+                                      data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            since = time.monotonic()
+            root.send_event(ask, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            d.sync()
+            try:
+                app.wait(WAIT)
+            except subprocess.TimeoutExpired:
+                raise Failure("still running %g s after the close" % WAIT)
+            samples.append((time.monotonic() - since) * 1000)
+        finally:
+            if app.poll() is None:
+                app.kill()
+                app.wait()
+    return samples
+
+
+def main():
+    if not d.has_extension("DAMAGE"):
+        print("the X server has no DAMAGE extension")
+        return 1
+    program = os.path.abspath(sys.argv[1])
+    folder = tempfile.mkdtemp(prefix="hanoi-latency.")
+    try:
+        samples = stop_samples(program, folder)
+        for i, what in enumerate(("the window's first change", "the button's first change")):
+            print("click on «Стоп» to %s, ms: %s" % (what, " ".join("%.0f" % s[i] for s in samples)))
+        closes = close_samples(program, folder)
+        print("close to the end of the program, ms: " + " ".join("%.0f" % s for s in closes))
+    except Failure as e:
+        print("FAILED: " + str(e))
+        return 1
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    # The button changes last (the window may change elsewhere first): it is
+    # the click's own answer.
+    slowest = max(s[1] for s in samples)
+    if slowest > BOUND_MS:
+        print("FAILED: the slowest answer to «Стоп» took %.0f ms, more than %d ms" % (slowest, BOUND_MS))
+        return 1
+    print("every click answered within %d ms" % BOUND_MS)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
