@@ -28,10 +28,11 @@ import tempfile
 import time
 
 from Xlib import X, display
-from Xlib.ext import damage, xtest
+from Xlib.ext import damage
 from Xlib.protocol import event
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import managed_windows  # noqa: E402
 import xtest_keys  # noqa: E402
 
 SAMPLES = 5
@@ -58,26 +59,10 @@ WAIT = 20.0  # seconds for anything that should come
 
 d = display.Display()
 root = d.screen().root
-atom = {n: d.intern_atom(n) for n in ("_NET_CLIENT_LIST", "_NET_WM_PID", "WM_TRANSIENT_FOR", "_NET_CLOSE_WINDOW")}
 
 
 class Failure(Exception):
     pass
-
-
-def main_window_of(pid):
-    """The program's main window, as the window manager lists it, or None."""
-    prop = root.get_full_property(atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
-    for w in (prop.value if prop else []):
-        win = d.create_resource_object("window", w)
-        try:
-            p = win.get_full_property(atom["_NET_WM_PID"], X.AnyPropertyType)
-            t = win.get_full_property(atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
-        except Exception:
-            continue
-        if p and p.value[0] == pid and not t:
-            return win
-    return None
 
 
 class Watched:
@@ -155,11 +140,7 @@ class Watched:
 
 
 def click(win, point):
-    at = root.translate_coords(win, point[0], point[1])
-    xtest.fake_input(d, X.MotionNotify, x=at.x, y=at.y)
-    xtest.fake_input(d, X.ButtonPress, 1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.sync()
+    managed_windows.click(d, win, point)
 
 
 def key(name, mods=()):
@@ -177,7 +158,7 @@ def start(program, folder):
     deadline = time.monotonic() + 60
     win = None
     while win is None and time.monotonic() < deadline:
-        win = main_window_of(app.pid)
+        win = managed_windows.windows_of(d, app.pid)[0]
         time.sleep(0.05)
     if win is None:
         raise Failure("no main window within 60 s")
@@ -230,7 +211,7 @@ def close_samples(program, folder):
         try:
             slow_run(w)
             # As a close box does: the manager sends WM_DELETE_WINDOW.
-            ask = event.ClientMessage(window=w.win, client_type=atom["_NET_CLOSE_WINDOW"],
+            ask = event.ClientMessage(window=w.win, client_type=d.intern_atom("_NET_CLOSE_WINDOW"),
                                       data=(32, [X.CurrentTime, 2, 0, 0, 0]))
             since = time.monotonic()
             root.send_event(ask, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
