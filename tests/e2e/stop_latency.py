@@ -6,11 +6,11 @@ under a window manager, a run of ten disks at the largest delay (400 ms after
 each move, no animation), and «Стоп» clicked through XTest just after a move
 has appeared on the board, when the run has the whole delay before it. Taken
 SAMPLES times: the time from the click to the window's first change (any
-pixel), and to the first change of the button (pressed, or its caption back
-to «Решение»), which is the click's own answer. Every sample is printed; the
-check fails when the button's slowest is above BOUND_MS. Then, as a figure
-only, the time from a close asked of the window manager during such a run to
-the end of the program.
+pixel), to the button's first change (pressed, or its caption changed) and to
+the button as it stays once the run is over («Решение»). Every sample is
+printed; the check fails when the slowest «Решение» is above BOUND_MS. Then,
+as a figure only, the time from a close asked of the window manager during
+such a run to the end of the program.
 
     stop_latency.py HANOI      (under a window manager; prints the samples)
 
@@ -55,6 +55,7 @@ BOARD_LEFT = 193  # the board starts here; the settings column is left of it
 
 SETTLE = 0.03  # seconds without a report after which the window stands still
 MOVE_APART = 0.3  # seconds at least between two moves of the run
+STOPPED = 1.0  # seconds without a report after which a run is over: more than a delay
 WAIT = 20.0  # seconds for anything that should come
 
 d = display.Display()
@@ -109,8 +110,8 @@ class Watched:
     def still(self, quiet, timeout=WAIT):
         """Waits until no report has come for `quiet` seconds; its image."""
         deadline = time.monotonic() + timeout
-        while self.report(min(deadline, time.monotonic() + quiet)) is not None:
-            if time.monotonic() >= deadline:
+        while self.report(time.monotonic() + quiet) is not None:
+            if time.monotonic() > deadline:
                 raise Failure("the window did not stand still within %g s" % timeout)
         return self.image()
 
@@ -120,23 +121,28 @@ class Watched:
         x, y, width, height = BUTTON
         return [image[row * stride + x * 4:row * stride + (x + width) * 4] for row in range(y, y + height)]
 
-    def changes(self, since, reference):
-        """Seconds from `since` to the first report after which the window's
-        image is not `reference`, and to the first after which the button's
-        is not."""
+    def stop_times(self, since, reference):
+        """Follows the window until it stands still for STOPPED seconds, the
+        run over. Seconds from `since` to the first report after which the
+        window's image is not `reference`, to the first after which the
+        button's is not (pressed, or its caption changed), and to the first
+        after which the button is as it stays («Решение»)."""
         deadline = time.monotonic() + WAIT
-        button = self.button(reference)
-        window_at = button_at = None
-        while button_at is None:
-            r = self.report(deadline)
-            if r is None:
-                raise Failure("the window did not change within %g s" % WAIT)
+        window_at = None
+        buttons = []  # (seconds, the button) at each report
+        while (r := self.report(time.monotonic() + STOPPED)) is not None:
+            if time.monotonic() > deadline:
+                raise Failure("the run went on more than %g s after «Стоп»" % WAIT)
             image = self.image()
             if window_at is None and image != reference:
                 window_at = r[0] - since
-            if self.button(image) != button:
-                button_at = r[0] - since
-        return window_at, button_at
+            buttons.append((r[0] - since, self.button(image)))
+        before = self.button(reference)
+        if not buttons or buttons[-1][1] == before:
+            raise Failure("the button did not change after a click on «Стоп»")
+        changed_at = next(t for t, b in buttons if b != before)
+        stays_at = next(t for t, b in buttons if b == buttons[-1][1])
+        return window_at, changed_at, stays_at
 
 
 def click(win, point):
@@ -195,9 +201,7 @@ def stop_samples(program, folder):
             reference = slow_run(w)
             since = time.monotonic()
             click(w.win, SOLVE)
-            samples.append([t * 1000 for t in w.changes(since, reference)])
-            # Stopped: no move for longer than a delay.
-            w.still(1.0)
+            samples.append([t * 1000 for t in w.stop_times(since, reference)])
     finally:
         app.kill()
         app.wait()
@@ -236,7 +240,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="hanoi-latency.")
     try:
         samples = stop_samples(program, folder)
-        for i, what in enumerate(("the window's first change", "the button's first change")):
+        for i, what in enumerate(("the window's first change", "the button's first change", "«Решение» shown")):
             print("click on «Стоп» to %s, ms: %s" % (what, " ".join("%.0f" % s[i] for s in samples)))
         closes = close_samples(program, folder)
         print("close to the end of the program, ms: " + " ".join("%.0f" % s for s in closes))
@@ -245,11 +249,10 @@ def main():
         return 1
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    # The button changes last (the window may change elsewhere first): it is
-    # the click's own answer.
-    slowest = max(s[1] for s in samples)
+    # «Решение» shown comes last: the click taken and the run over.
+    slowest = max(s[2] for s in samples)
     if slowest > BOUND_MS:
-        print("FAILED: the slowest answer to «Стоп» took %.0f ms, more than %d ms" % (slowest, BOUND_MS))
+        print("FAILED: the slowest «Стоп» took %.0f ms to show «Решение», more than %d ms" % (slowest, BOUND_MS))
         return 1
     print("every click answered within %d ms" % BOUND_MS)
     return 0
