@@ -74,7 +74,7 @@ class Watched:
         geo = win.get_geometry()
         self.size = (geo.width, geo.height)
         d.damage_query_version()
-        self.damage = win.damage_create(damage.DamageReportRawRectangles)
+        win.damage_create(damage.DamageReportRawRectangles)
         d.sync()
 
     def image(self):
@@ -91,11 +91,6 @@ class Watched:
             if left <= 0:
                 return None
             select.select([d], [], [], left)
-
-    def drain(self):
-        """Forgets the reports that came so far."""
-        while d.pending_events():
-            d.next_event()
 
     def move_shown(self):
         """Waits for a report on the board, a move drawn; the time it came."""
@@ -217,14 +212,20 @@ def close_samples(program, folder):
             # As a close box does: the manager sends WM_DELETE_WINDOW.
             ask = event.ClientMessage(window=w.win, client_type=d.intern_atom("_NET_CLOSE_WINDOW"),
                                       data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            # Readable when the process ends: its end is seen at once, where
+            # a wait with a timeout would look only every 50 ms.
+            ended = os.pidfd_open(app.pid)
             since = time.monotonic()
             root.send_event(ask, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
             d.sync()
             try:
-                app.wait(WAIT)
-            except subprocess.TimeoutExpired:
-                raise Failure("still running %g s after the close" % WAIT)
-            samples.append((time.monotonic() - since) * 1000)
+                if not select.select([ended], [], [], WAIT)[0]:
+                    raise Failure("still running %g s after the close" % WAIT)
+                samples.append((time.monotonic() - since) * 1000)
+            finally:
+                os.close(ended)
+            if app.wait() != 0:
+                raise Failure("status %d after the close" % app.returncode)
         finally:
             if app.poll() is None:
                 app.kill()
