@@ -6,10 +6,12 @@
 Run inside scripts/with_xvfb.sh: orca_speech.py PROGRAM. Starts a session bus,
 openbox, speech-dispatcher (its sound going nowhere) and Orca with a debug
 file, then the program with its accessibility on. Real keys (XTest) pause a
-solve run, advance it by N, resume it, stop it, ask for a hint twice and take the
-hinted move back, then build a tower of three disks by hints with «Ход решения»
-open; after each key the lines Orca spoke (`SPEECH OUTPUT` in its debug file)
-must hold the program's announcement exactly once.
+slow solve run (the largest delay, 400 ms after each move), advance it by N,
+resume it, stop it, ask for a hint twice and take the hinted move back, then
+build a tower of three disks by hints with «Ход решения» open; after each key
+the lines Orca spoke (`SPEECH OUTPUT` in its debug file) must hold the
+program's announcement exactly once. «Продолжение» must come within
+RESUMED_WITHIN seconds of the P that resumes the run; the time is printed.
 """
 import os
 import re
@@ -24,10 +26,14 @@ from Xlib import X, display
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import xtest_keys  # noqa: E402
 
-# Seconds for a line that should come. During a run the program answers a
-# reader's questions only between moves, and Orca asks many: it speaks
-# «Продолжение» some seconds after the key.
+# Seconds for a line that should come.
 WAIT = 20.0
+# Seconds at most from the P that resumes a run at the largest delay to
+# «Продолжение»: Orca asks the program many questions before it speaks, and a
+# program that answers them at once is heard within about 1.5 s with Orca 43;
+# one that answers only between moves keeps it waiting for seconds, or at this
+# delay makes it give the program up as hung and never say the word.
+RESUMED_WITHIN = 2.5
 SETTLE = 1.0  # seconds after it for a repeat that should not come
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\s{].*)?$")  # then the voice, in some form
@@ -66,6 +72,7 @@ class Session:
         self.log = os.path.join(work, "orca.log")
         self.seen = 0  # lines of the debug file already read
         self.spoken = []  # every utterance, in order
+        self.heard_at = None  # when hear() last found its utterance (time.monotonic())
         self.env = dict(os.environ)
         home = os.path.join(work, "home")
         os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
@@ -154,6 +161,7 @@ class Session:
                 found = time.monotonic()
                 end = found + SETTLE
             time.sleep(0.05)
+        self.heard_at = found
         return self.spoken[start:] if found is not None else None
 
     def key(self, name, mods=()):
@@ -173,30 +181,41 @@ def main():
         s.hear(lambda u: "5" in u, "the disk field")
         s.key("1")
         s.key("0")
-        for _ in range(5):
+        # The largest delay, 400 ms after each move: a slow run.
+        s.key("Tab")
+        s.hear(lambda u: "2" in u, "the delay field")
+        s.key("2")
+        s.key("0")
+        for _ in range(6):
             s.key("Tab", ("Shift_L",))
         s.hear(lambda u: u.startswith("Решение"), "«Решение» again")
 
         def check(keys, what, match):
+            """Presses the keys; the seconds from the last to the match, or None."""
             for i, k in enumerate(keys):
                 if i:
                     # Qt takes a press at the release's very time for the
                     # key's repeat, which the window ignores.
                     time.sleep(0.2)
                 s.key(*k)
+            pressed = time.monotonic()
             heard = s.hear(match, what)
             shown = " | ".join(heard if heard is not None else s.spoken[-8:])
             count = sum(1 for u in (heard or []) if match(u))
             print("%-28s %s" % (what + ":", shown))
             if count != 1:
                 failures.append("%s: heard %d times" % (what, count))
+            return s.heard_at - pressed if s.heard_at is not None else None
 
         s.key("Return")  # «Решение»: the run starts
         # A few seconds of moves, as a listener lets a run go before pausing it.
         s.hear(lambda u: False, "", timeout=4)
         check([("p",)], "P, «Пауза»", lambda u: u == "Пауза")
         check([("n",)], "N, the move N made", lambda u: ADVANCED.match(u) is not None)
-        check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
+        after = check([("p",)], "P, «Продолжение»", lambda u: u == "Продолжение")
+        print("%-28s %s" % ("P to «Продолжение», s:", "%.1f" % after if after is not None else "over %g" % WAIT))
+        if after is not None and after > RESUMED_WITHIN:
+            failures.append("«Продолжение» %.1f s after P, more than %g s" % (after, RESUMED_WITHIN))
         s.key("Return")  # «Стоп»; the run has unwound a moment after Orca's echo
         s.hear(lambda u: u == "return", "the echo of Enter")
         check([("h",), ("h",)], "H H, the hinted move", lambda u: ENTRY.match(u) is not None)

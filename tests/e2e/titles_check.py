@@ -19,9 +19,9 @@ import tempfile
 import time
 
 from Xlib import X, display
-from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import managed_windows  # noqa: E402
 import xtest_keys  # noqa: E402
 
 # The window's controls, (x, y) of a point inside each, in the window.
@@ -42,26 +42,6 @@ failures = []
 def caption(win):
     prop = win.get_full_property(atom["_NET_WM_NAME"], atom["UTF8_STRING"])
     return prop.value.decode("utf-8") if prop else None
-
-
-def windows_of(pid):
-    """The program's windows the manager knows: (main, boxes over it)."""
-    main, boxes = None, []
-    prop = root.get_full_property(atom["_NET_CLIENT_LIST"], X.AnyPropertyType)
-    for w in (prop.value if prop else []):
-        win = d.create_resource_object("window", w)
-        try:
-            p = win.get_full_property(atom["_NET_WM_PID"], X.AnyPropertyType)
-            t = win.get_full_property(atom["WM_TRANSIENT_FOR"], X.AnyPropertyType)
-        except Exception:
-            continue
-        if not p or p.value[0] != pid:
-            continue
-        if t:
-            boxes.append(win)
-        else:
-            main = win
-    return main, boxes
 
 
 def wait_for(what, get, want, timeout=20.0):
@@ -86,11 +66,7 @@ def key(name, mods=()):
 
 
 def click(main, point):
-    at = root.translate_coords(main, point[0], point[1])
-    xtest.fake_input(d, X.MotionNotify, x=at.x, y=at.y)
-    xtest.fake_input(d, X.ButtonPress, 1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.sync()
+    managed_windows.click(d, main, point)
     time.sleep(0.2)
 
 
@@ -133,7 +109,7 @@ def has_focus(win):
 
 
 def box_caption(pid):
-    boxes = windows_of(pid)[1]
+    boxes = managed_windows.windows_of(d, pid)[1]
     return caption(boxes[0]) if len(boxes) == 1 else "%d boxes" % len(boxes)
 
 
@@ -143,9 +119,9 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8")
     app = subprocess.Popen([program], cwd=folder, env=env)
     try:
-        if not wait_for("the main window", lambda: windows_of(app.pid)[0] is not None, True, 30):
+        if not wait_for("the main window", lambda: managed_windows.windows_of(d, app.pid)[0] is not None, True, 30):
             return 1
-        main_win = windows_of(app.pid)[0]
+        main_win = managed_windows.windows_of(d, app.pid)[0]
         wait_for("idle", lambda: caption(main_win), "Ханойская башня")
         wait_for("the main window's focus at the start", lambda: has_focus(main_win), True)
 
@@ -166,7 +142,7 @@ def main():
         key("F1")
         wait_for("the keys' box", lambda: box_caption(app.pid), "Клавиши")
         key("Escape")
-        wait_for("the keys' box closed", lambda: len(windows_of(app.pid)[1]), 0)
+        wait_for("the keys' box closed", lambda: len(managed_windows.windows_of(d, app.pid)[1]), 0)
 
         # A failed save's box: a folder stands where the file would go.
         click(main_win, RESET)
@@ -176,7 +152,7 @@ def main():
         click(main_win, FIRST_ENTRY)
         wait_for("a failed save's box", lambda: box_caption(app.pid), "Ханойская башня")
         key("Return")
-        wait_for("that box closed", lambda: len(windows_of(app.pid)[1]), 0)
+        wait_for("that box closed", lambda: len(managed_windows.windows_of(d, app.pid)[1]), 0)
         wait_for("idle again", lambda: caption(main_win), "Ханойская башня")
         wait_for("the main window's focus", lambda: has_focus(main_win), True)
 
