@@ -97,7 +97,7 @@ class Controller {
   // the solution is made. Nothing when no run is under way or a paused run
   // has made what was released to it.
   void stepRun() {
-    if (!run_ || (!run_->inDelay() && s_.run.pacer().mustWait(s_.game.MoveCount))) return;
+    if (!run_ || runWaits()) return;
     switch (run_->step()) {
       case StepEnd::Done:
         endRun();
@@ -110,6 +110,10 @@ class Controller {
         return;
     }
   }
+
+  // A paused run has shown every move released to it, the last one's delay
+  // over, and waits for the user.
+  bool runWaits() const { return run_ && !run_->inDelay() && s_.run.pacer().mustWait(s_.game.MoveCount); }
 
   // A peg-count radio button became the chosen one: a run is stopped and the
   // board reset in the new layout at once; the run's finish then shows the
@@ -227,7 +231,7 @@ class Controller {
   // The run goes on at once, unless it waits for its delay to pass (its step
   // is due then already) or it is paused and has made what was released.
   void scheduleStep() {
-    if (!run_ || run_->inDelay() || s_.run.pacer().mustWait(s_.game.MoveCount)) return;
+    if (!run_ || run_->inDelay() || runWaits()) return;
     host_.scheduleStep(0);
   }
   void release(std::int64_t move) {

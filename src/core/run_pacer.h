@@ -57,6 +57,7 @@ class RunPacer {
   void pause(std::int64_t moveCount, std::uint64_t now) {
     holdAt_ = moveCount;
     released_ = false;
+    waitedAt_ = moveCount;  // the wait begins here: what a release makes from now on is said
     pausedSince_ = now;
     pausedSinceOpen_ = true;
   }

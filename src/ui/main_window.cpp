@@ -62,7 +62,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   host_->setAnnounce([this](const QString& text) { announcer_->say(text); });
   controller_ = std::make_unique<Controller<WindowHost>>(state_, *host_);
   Controller<WindowHost>& c = *controller_;
-  host_->setStepper([&c] { c.stepRun(); });
+  host_->setStepper([&c] {
+    c.stepRun();
+    return c.runWaits();
+  });
 
   callsWindow_ = new CallsWindow(this);
   host_->setCallsWindow(callsWindow_);

@@ -87,13 +87,13 @@ void WindowHost::step() {
     return;
   }
   stepBegan_ = std::chrono::steady_clock::now();
-  if (stepper_) stepper_();
+  const bool waits = stepper_ && stepper_();
   showState();
+  if (waits) announceReleasedMove();  // N's move, now on the screen
   if (passHook_) {
     passHook_();
     showState();
   }
-  if (s_.run.running() && pacer_.mustWait(s_.game.MoveCount)) announceReleasedMove();  // N's move, now on the screen
 }
 
 void WindowHost::repaint() {

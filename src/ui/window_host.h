@@ -60,8 +60,9 @@ class WindowHost final : public ControlHost {
   void setPassInterval(std::chrono::microseconds interval) { passInterval_ = interval; }
   // For tests: called after every step of a run, to act at a chosen move.
   void setPassHook(std::function<void()> hook) { passHook_ = std::move(hook); }
-  // What makes a step of the run: the controller's stepRun().
-  void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+  // What makes a step of the run (the controller's stepRun()), and tells
+  // whether the run then waits for the user.
+  void setStepper(std::function<bool()> stepper) { stepper_ = std::move(stepper); }
   // Runs `box`, a modal box, holding the run's steps until it is closed: a
   // box asks for an answer before the run goes on.
   void holdStepsFor(const std::function<void()>& box);
@@ -129,7 +130,7 @@ class WindowHost final : public ControlHost {
   // When a run looks at the clock, waits and shows its labels.
   RunPacer& pacer_;
   QTimer stepTimer_;
-  std::function<void()> stepper_;
+  std::function<bool()> stepper_;
   std::function<void()> passHook_;
   int boxesOpen_ = 0;      // modal boxes that hold the run's steps
   bool stepHeld_ = false;  // a step fell due while one was open
