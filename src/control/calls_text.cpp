@@ -60,29 +60,35 @@ std::string stageText(const CallFrame& f, int disks) {
 
 }  // namespace
 
-std::string callLineText(const CallFrame& f, int disks) {
+std::string callHeadText(const CallFrame& f, int disks) {
   std::string t;
   if (f.procedure == Procedure::FourPegRun) t = "Решение: ";
-  if (f.disks == 1) {
-    t += diskName(f.widest, disks) + ": " + peg(f.from) + " → " + peg(f.to);
-  } else {
-    t += diskCountText(static_cast<std::uint64_t>(f.disks)) + ": " + peg(f.from) + " → " + peg(f.to);
-    switch (f.procedure) {
-      case Procedure::MoveTower3:
-        t += " через " + peg(f.via);
-        break;
-      case Procedure::MoveTower4:
-      case Procedure::FourPegRun:
-        t += ", k = " + std::to_string(f.split);
-        break;
-      case Procedure::MoveTowerSmall4:
-        t += ", малая башня";
-        break;
-    }
-    t += " · этап " + std::to_string(f.stage) + ": " + stageText(f, disks);
+  if (f.disks == 1) return t + diskName(f.widest, disks) + ": " + peg(f.from) + " → " + peg(f.to);
+  t += diskCountText(static_cast<std::uint64_t>(f.disks)) + ": " + peg(f.from) + " → " + peg(f.to);
+  switch (f.procedure) {
+    case Procedure::MoveTower3:
+      return t + " через " + peg(f.via);
+    case Procedure::MoveTower4:
+    case Procedure::FourPegRun:
+      return t + ", k = " + std::to_string(f.split);
+    case Procedure::MoveTowerSmall4:
+      return t + ", малая башня";
   }
-  t += " · " + groupedNumber(f.made) + " из " + groupedNumber(f.total);
   return t;
+}
+
+std::string callLineText(const CallFrame& f, int disks) {
+  std::string t = callHeadText(f, disks);
+  if (f.disks > 1) t += " · этап " + std::to_string(f.stage) + ": " + stageText(f, disks);
+  return t + " · " + groupedNumber(f.made) + " из " + groupedNumber(f.total);
+}
+
+std::string nextMoveText(const CallStack& st, int disks) {
+  return "Следующий ход: " + diskName(st.disk, disks) + " с " + peg(st.next.from) + " на " + peg(st.next.to);
+}
+
+std::string scoreText(std::uint64_t firstTry, std::uint64_t answered) {
+  return "Верно с первого раза: " + groupedNumber(firstTry) + " из " + groupedNumber(answered);
 }
 
 std::string countOf(std::uint64_t n, const char* one, const char* few, const char* many) {
@@ -121,12 +127,22 @@ CallsText callsTextAt(int pegs, int disks, std::uint64_t made) {
   CallsText text;
   const std::uint64_t total = solutionLength(pegs, disks);
   text.head = "Ход " + groupedNumber(made) + " из " + groupedNumber(total);
+  if (made >= 1 && made <= total) {
+    // The calls the last move ended are those under way at it that end with it.
+    const CallStack last = callsAt(pegs, disks, made);
+    for (int i = 0; i < last.depth; ++i) {
+      const CallFrame& f = last.frames[static_cast<std::size_t>(i)];
+      if (f.endsAt != made || f.stage == 0) continue;
+      text.ended = "Завершён: " + callHeadText(f, disks);
+      break;
+    }
+  }
   if (made >= total) {
     text.next = "Решение закончено: башня на " + peg(pegs);
     return text;
   }
   const CallStack st = callsAt(pegs, disks, made + 1);
-  text.next = "Следующий ход: " + diskName(st.disk, disks) + " с " + peg(st.next.from) + " на " + peg(st.next.to);
+  text.next = nextMoveText(st, disks);
   for (int i = 0; i < st.depth; ++i) {
     const CallFrame& f = st.frames[static_cast<std::size_t>(i)];
     // A MoveTower4 that hands its tower on as it is adds nothing to the

@@ -25,6 +25,11 @@ struct CallsText {
   // hand «Башня собрана на C: 18 шагов, минимум 15»
   std::string head;
   std::string next;  // the next move's disk and pegs, the end, or the way's length
+  // «Верно с первого раза: 3 из 4», while the learner answers the moves
+  std::string score;
+  // «Завершён: 2 диска: A → C через B»: the outermost call the last move
+  // ended, until the next move
+  std::string ended;
   std::vector<CallLine> calls;
   bool builtByHand = false;  // the head says the tower was built by hand
   friend bool operator==(const CallsText&, const CallsText&) = default;
@@ -41,8 +46,15 @@ CallsText callsTextAt(int pegs, int disks, std::uint64_t made);
 // says so with the steps made and the minimum.
 CallsText callsTextOf(const Game& g, bool fourPegs);
 
-// The line of one call under way, in a solution of `disks` disks.
+// The line of one call under way, in a solution of `disks` disks: its head
+// (callHeadText), its stage and its moves made.
 std::string callLineText(const CallFrame& f, int disks);
+// The call itself: «2 диска: A → C через B», «диск 4: A → B».
+std::string callHeadText(const CallFrame& f, int disks);
+// The next move as the calls window names it: «Следующий ход: диск 1 с A на B».
+std::string nextMoveText(const CallStack& st, int disks);
+// «Верно с первого раза: 3 из 4»
+std::string scoreText(std::uint64_t firstTry, std::uint64_t answered);
 
 // A count with its noun in the Russian plural form it takes: 1 диск, 2
 // диска, 5 дисков, 21 диск. forms: the forms for 1, 2 and 5.

@@ -42,16 +42,22 @@ class Controller {
   }
 
   // A press of any mouse button on the board at x. A run owns the board, so
-  // presses during one do nothing.
+  // presses during one do nothing, but for the answers in question mode.
   void pressBoard(int x) {
-    if (s_.run.running()) return;
-    choosePeg(s_, host_, BoardGeometry(s_.metrics).pegAt(x));
+    const int peg = BoardGeometry(s_.metrics).pegAt(x);
+    if (s_.run.running())
+      answer(peg);
+    else
+      choosePeg(s_, host_, peg);
   }
   // The keyboard's press on peg 1..4: as a press in that peg's zone; nothing
   // for a peg the layout lacks.
   void pressPeg(int peg) {
-    if (s_.run.running() || !s_.metrics.layout().inPlay(peg)) return;
-    choosePeg(s_, host_, peg);
+    if (!s_.metrics.layout().inPlay(peg)) return;
+    if (s_.run.running())
+      answer(peg);
+    else
+      choosePeg(s_, host_, peg);
   }
 
   // Takes back the last move by hand since the reset (the steps and the list
@@ -70,9 +76,10 @@ class Controller {
   // presses on pegs. No peg chosen: its peg to take from is chosen, as a
   // first press there. Another peg chosen: that choice goes, with no entry,
   // and the hint's peg is chosen. Its peg chosen: the move is made, as a
-  // press on its target. Nothing at the goal or during a run.
+  // press on its target. Nothing at the goal or during a run, but in
+  // question mode, where it shows the run's next move the same way.
   void hint() {
-    if (s_.run.running()) return;
+    if (s_.run.running()) return hintAnswer();
     const auto m = hintMove(s_.game, s_.metrics.layout().pegs, solutionWay(s_.game.DiskCount, s_.metrics.FourPegs));
     if (m) pressTowards(s_, host_, *m);
   }
@@ -82,15 +89,29 @@ class Controller {
   // is made before this returns.
   void solveOrStop() {
     if (stopRun()) return;
-    SolveContext ctx;
-    ctx.Animate = host_.animateSetting();
-    ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
-    ctx.ShowList = host_.showListSetting();
-    resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
-    run_ = beginSolution(s_, host_, ctx);
-    callsShownAt_ = 0;
+    beginRun(false);
     stepRun();
   }
+
+  // Q, «Проверь себя»: question mode, where the learner makes each move of
+  // the solution and the program answers. With no run, a run begins from
+  // the reset board as by the solve button, paused before its first move;
+  // a run making moves pauses once the move under way is made; a paused run
+  // keeps its pause. Q again leaves question mode, the run still paused. The
+  // calls window opens, if it is closed.
+  void toggleQuestions() {
+    if (!s_.run.running()) {
+      beginRun(true);
+      questions_ = true;
+    } else if (questions_) {
+      endQuestions(false);
+    } else {
+      if (!s_.run.paused()) togglePause();
+      questions_ = true;
+    }
+    if (!callsWindowOpen_) toggleCallsWindow();
+  }
+  bool questions() const { return questions_; }
 
   // A step of the run under way, as the event loop makes it when the host
   // says it is due: moves up to the next pass or delay, or the finish when
@@ -106,6 +127,12 @@ class Controller {
         host_.scheduleStep(run_->delayMs());
         return;
       case StepEnd::Pass:
+        // The learner's last answer made the solution: the questions end
+        // with it, and the run goes on to its finish.
+        if (questions_ && runWaits() && s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) {
+          endQuestions(true);
+          togglePause();
+        }
         scheduleStep();
         return;
     }
@@ -126,10 +153,11 @@ class Controller {
   }
 
   // P and the Pause key: pauses a run under way once the move under way is
-  // made, or resumes a paused one; nothing when no run is under way. The
-  // time spent paused is not the run's.
+  // made, or resumes a paused one, which also leaves question mode; nothing
+  // when no run is under way. The time spent paused is not the run's.
   void togglePause() {
     if (!s_.run.togglePause(s_.game.MoveCount, host_.tickCount())) return;
+    if (!s_.run.paused() && questions_) endQuestions(false);
     // A fast run shows its labels only now and then: a paused one shows where it stands.
     if (s_.run.paused())
       showRunLabels(s_, host_, runContext());
@@ -141,7 +169,7 @@ class Controller {
   void advance() {
     // A run that is not paused has released every move: there is no next one to count.
     if (!s_.run.paused()) return;
-    release(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
+    releaseUnanswered(s_.run.pacer().releasedUpTo(s_.game.MoveCount) + 1);
   }
 
   // Shift+N: a paused run plays on to the end of the innermost call under
@@ -152,14 +180,14 @@ class Controller {
     const std::int64_t from = s_.run.pacer().releasedUpTo(s_.game.MoveCount);
     const std::uint64_t end =
         callEndAfter(s_.metrics.layout().pegs, runContext().RunDiskCount, static_cast<std::uint64_t>(from));
-    if (end > 0) release(static_cast<std::int64_t>(end));
+    if (end > 0) releaseUnanswered(static_cast<std::int64_t>(end));
   }
   // A line of the calls window chosen (0: the outermost call): a paused run
   // plays on to the end of that call, and waits again; nothing unless a run
   // is paused.
   void chooseCall(std::size_t line) {
     if (!run_ || line >= shownCalls_.calls.size()) return;
-    release(static_cast<std::int64_t>(shownCalls_.calls[line].endsAt));
+    releaseUnanswered(static_cast<std::int64_t>(shownCalls_.calls[line].endsAt));
   }
 
   // An arrow click changed a spin button's position: as the reset button.
@@ -191,6 +219,11 @@ class Controller {
     CallsText text = run_ ? callsTextAt(s_.metrics.layout().pegs, run_->context().RunDiskCount,
                                         static_cast<std::uint64_t>(s_.game.MoveCount))
                           : callsTextOf(s_.game, s_.metrics.FourPegs);
+    if (questions_) {
+      // The learner is to find the next move: the window keeps it back.
+      text.next.clear();
+      text.score = scoreText(firstTry_, answered_);
+    }
     if (text == shownCalls_) return;
     shownCalls_ = std::move(text);
     host_.showCalls(shownCalls_);
@@ -208,11 +241,84 @@ class Controller {
   // The window closes: a run under way is stopped, and its finish drawn,
   // before the drawing bitmaps go.
   void close() {
+    closing_ = true;
     stopRun();
     host_.releaseBitmaps();
   }
 
  private:
+  // A run begins from the reset board with the settings read now, paused
+  // before its first move if asked; its score starts from nothing.
+  void beginRun(bool paused) {
+    SolveContext ctx;
+    ctx.Animate = host_.animateSetting();
+    ctx.DelayFactor = std::clamp(host_.delaySetting(), kMinDelay, kMaxDelay);
+    ctx.ShowList = host_.showListSetting();
+    resetPuzzle(s_, host_, s_.metrics.FourPegs, [this] { return host_.diskCountSetting(); });
+    run_ = beginSolution(s_, host_, ctx);
+    callsShownAt_ = 0;
+    answered_ = firstTry_ = 0;
+    wrongTries_ = 0;
+    if (paused) togglePause();
+  }
+  std::uint64_t runLength() const { return solutionLength(s_.metrics.layout().pegs, run_->context().RunDiskCount); }
+  // The calls under way before the run's next move.
+  CallStack nextCalls() const {
+    return callsAt(s_.metrics.layout().pegs, run_->context().RunDiskCount,
+                   static_cast<std::uint64_t>(s_.game.MoveCount) + 1);
+  }
+
+  // A press on peg `peg` (0: outside every zone) during a run: in question
+  // mode, while the run waits for it, a choice of the learner's move as in
+  // play by hand; the move named is the answer.
+  void answer(int peg) {
+    if (!questions_ || !runWaits() || s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) return;
+    const auto m = chooseMovePeg(s_, host_, peg);
+    if (!m) return;
+    s_.selection.PegSelected = false;
+    host_.repaint();
+    const CallStack st = nextCalls();
+    if (*m == st.next) {
+      ++answered_;
+      if (wrongTries_ == 0) ++firstTry_;
+      wrongTries_ = 0;
+      host_.announce("Верно");
+      release(s_.game.MoveCount + 1);
+      return;
+    }
+    // Where the recursion stands first; the move itself from the second try on.
+    const std::string help = wrongTries_++ == 0 ? callLineText(st.innermost(), run_->context().RunDiskCount)
+                                                : nextMoveText(st, run_->context().RunDiskCount);
+    host_.announce("Неверно. " + help);
+  }
+  // H in question mode: the peg the run's next move takes from is chosen;
+  // pressed again, the move is made, as N makes it, and not counted.
+  void hintAnswer() {
+    if (!questions_ || !runWaits() || s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) return;
+    const PegMove next = nextCalls().next;
+    Selection& sel = s_.selection;
+    if (sel.PegSelected && sel.SourcePeg == next.from) {
+      sel.PegSelected = false;
+      sel.TargetPeg = next.to;
+      host_.repaint();
+      wrongTries_ = 0;
+      release(s_.game.MoveCount + 1);
+      return;
+    }
+    sel.PegSelected = true;
+    sel.SourcePeg = next.from;
+    host_.repaint();
+  }
+  // Question mode ends: its score is said, after «Решение закончено» when
+  // the learner's answers made the solution.
+  void endQuestions(bool solved) {
+    questions_ = false;
+    wrongTries_ = 0;
+    if (closing_) return;
+    const std::string score = scoreText(firstTry_, answered_);
+    host_.announce(solved ? "Решение закончено. " + score : score);
+  }
+
   // Stops the run under way, if any, and shows its finish; true when there was one.
   bool stopRun() {
     if (!s_.run.running()) return false;
@@ -221,6 +327,7 @@ class Controller {
   }
   // The run's finish, and nothing more to step.
   void endRun() {
+    if (questions_) endQuestions(false);
     if (run_)
       run_->finish();
     else
@@ -237,6 +344,11 @@ class Controller {
   void release(std::int64_t move) {
     if (s_.run.releaseUntil(move)) scheduleStep();
   }
+  // N, Shift+N and a chosen line make moves the learner did not answer.
+  void releaseUnanswered(std::int64_t move) {
+    wrongTries_ = 0;
+    release(move);
+  }
   SolveContext& runContext() { return run_->context(); }
 
   PuzzleState& s_;
@@ -246,6 +358,13 @@ class Controller {
   CallsText shownCalls_;            // what the calls window was last handed
   std::uint64_t callsShownAt_ = 0;  // when, in a fast run
   std::string builtSaid_;           // the tower built by hand last said
+  // Question mode: on or off; the moves answered and those right at the
+  // first try in this run; the wrong tries on the move asked now.
+  bool questions_ = false;
+  std::uint64_t answered_ = 0;
+  std::uint64_t firstTry_ = 0;
+  int wrongTries_ = 0;
+  bool closing_ = false;  // the window is going: nothing more is said
 };
 
 extern template class Controller<ControlHost>;

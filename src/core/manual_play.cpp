@@ -10,9 +10,22 @@
 namespace hanoi {
 
 void choosePeg(PuzzleState& s, BoardHost& host, int hit) {
+  const auto m = chooseMovePeg(s, host, hit);
+  if (!m) return;
+  // A reset or a run may have emptied the source since it was chosen; taking
+  // from it is refused like any other illegal move.
+  if (mayMoveTop(s.game, m->from, m->to)) {
+    s.game.history.made(makeLegalMove(s, host, *m));
+  } else {
+    host.moveList().appendRefused(m->from, m->to);
+  }
+  countHandStep(s, host);
+}
+
+std::optional<PegMove> chooseMovePeg(PuzzleState& s, BoardHost& host, int hit) {
   const PegLayout& layout = s.metrics.layout();
   Selection& sel = s.selection;
-  Game& g = s.game;
+  const Game& g = s.game;
   if (!layout.inPlay(hit)) hit = 0;
 
   // A selection left on a peg that is no longer in play cannot be moved from:
@@ -24,22 +37,13 @@ void choosePeg(PuzzleState& s, BoardHost& host, int hit) {
     if (hit != 0) sel.SourcePeg = hit;
     sel.PegSelected = layout.inPlay(sel.SourcePeg) && g.count(sel.SourcePeg) > 0;
     host.repaint();
-    return;
+    return std::nullopt;
   }
 
   const int target = hit != 0 ? hit : sel.TargetPeg;
-  if (!layout.inPlay(target)) return;  // no peg to put on: the selection stays pending
+  if (!layout.inPlay(target)) return std::nullopt;  // no peg to put on: the selection stays pending
   sel.TargetPeg = target;
-  const int source = sel.SourcePeg;
-
-  // A reset or a run may have emptied the source since it was chosen; taking
-  // from it is refused like any other illegal move.
-  if (mayMoveTop(g, source, target)) {
-    g.history.made(makeLegalMove(s, host, {source, target}));
-  } else {
-    host.moveList().appendRefused(source, target);
-  }
-  countHandStep(s, host);
+  return PegMove{sel.SourcePeg, target};
 }
 
 HandMove makeLegalMove(PuzzleState& s, BoardHost& host, PegMove m) {

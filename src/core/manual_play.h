@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/board_host.h"
 #include "core/puzzle_state.h"
@@ -12,6 +13,11 @@ namespace hanoi {
 // a peg. `hit` is the peg pressed, or 0 for a press outside every peg's zone
 // (the peg chosen last in the same role is used again).
 void choosePeg(PuzzleState& s, BoardHost& host, int hit);
+
+// The choice part of such a press: a first press chooses the peg to take
+// from (shown at once); a second one names the move, returned with the
+// choice still pending, or nothing while no peg to put on is known.
+std::optional<PegMove> chooseMovePeg(PuzzleState& s, BoardHost& host, int hit);
 
 // A move by hand the rule allows: the disk moved and its entry listed. Returns
 // what a take-back needs; the caller keeps it and counts the step.

@@ -134,6 +134,36 @@ TEST(CallsText, TheEndOfTheSolutionHasNoCalls) {
   EXPECT_EQ(callsTextAt(3, 18, 1234).head, "Ход 1\u00A0234 из 262\u00A0143");
 }
 
+// After a move that ends calls, the outermost of them, in its own words,
+// until the next move.
+TEST(CallsText, AMoveThatEndsCallsNamesTheOutermost) {
+  struct Case {
+    int pegs, disks;
+    std::uint64_t made;
+    const char* ended;
+  };
+  const Case cases[] = {
+      {3, 4, 3, "Завершён: 2 диска: A → C через B"},
+      {3, 4, 7, "Завершён: 3 диска: A → B через C"},
+      {3, 4, 1, "Завершён: диск 1: A → B"},
+      {3, 4, 15, "Завершён: 4 диска: A → C через B"},
+      // A call's own move (its widest disk) ends no call.
+      {3, 4, 2, ""},
+      {3, 5, 4, ""},
+      // Four pegs: a single move of the small tower's scheme, the scheme,
+      // a split's park, the whole run.
+      {4, 5, 3, "Завершён: диск 3: A → B"},
+      {4, 6, 5, "Завершён: 3 диска: A → B, малая башня"},
+      {4, 8, 33, "Завершён: Решение: 8 дисков: A → D, k = 4"},
+      {3, 4, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pegs) + " pegs, " + std::to_string(c.disks) + " disks, move " +
+                 std::to_string(c.made));
+    EXPECT_EQ(callsTextAt(c.pegs, c.disks, c.made).ended, c.ended);
+  }
+}
+
 // What the window hands on at each of a run's message passes, by move count.
 std::map<std::int64_t, CallsText> shownDuringRun(int n, bool four) {
   Puzzle p;

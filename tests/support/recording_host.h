@@ -408,6 +408,11 @@ struct Puzzle {
       }
     }
   }
+  // The steps that fall due while no event comes: a paused run's released
+  // moves, up to where it waits again.
+  void runDueSteps() {
+    while (s.run.running() && host.stepDue) host.step(ctl);
+  }
   std::vector<std::string> listTexts() const { return host.lines.texts(); }
   // Peg p's disks, bottom first.
   std::vector<int> disks(int p) const {
