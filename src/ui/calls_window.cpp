@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "ui/call_line_delegate.h"
@@ -55,9 +57,15 @@ CallsWindow::CallsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window),
   head_ = new QLabel(this);
   head_->setObjectName(QStringLiteral("callsHead"));
   head_->setWordWrap(true);
+  score_ = new QLabel(this);
+  score_->setObjectName(QStringLiteral("callsScore"));
+  score_->setWordWrap(true);
   next_ = new QLabel(this);
   next_->setObjectName(QStringLiteral("callsNext"));
   next_->setWordWrap(true);
+  ended_ = new QLabel(this);
+  ended_->setObjectName(QStringLiteral("callsEnded"));
+  ended_->setWordWrap(true);
   lines_ = new QListWidget(this);
   lines_->setObjectName(QStringLiteral("callsLines"));
   lines_->setAccessibleName(QStringLiteral("Вызовы"));
@@ -78,7 +86,9 @@ CallsWindow::CallsWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window),
           [this](QListWidgetItem* item) { emit callChosen(lines_->row(item)); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(head_);
+  layout->addWidget(score_);
   layout->addWidget(next_);
+  layout->addWidget(ended_);
   layout->addWidget(lines_, 1);
   // The window's least size is set by keepLinesWhole(), not by the layout:
   // the list may be shorter than its lines (it scrolls).
@@ -110,9 +120,12 @@ void CallsWindow::setZoom(double zoom) {
 void CallsWindow::showText(const CallsText& text) {
   head_->setText(QString::fromStdString(text.head));
   head_->setAccessibleName(spokenText(head_->text()));
-  next_->setText(QString::fromStdString(text.next));
-  next_->setAccessibleName(spokenText(next_->text()));
-  next_->setVisible(!text.next.empty());
+  // A line with nothing to say takes no room.
+  for (const auto& [label, line] : {std::pair{score_, &text.score}, {next_, &text.next}, {ended_, &text.ended}}) {
+    label->setText(QString::fromStdString(*line));
+    label->setAccessibleName(spokenText(label->text()));
+    label->setVisible(!line->empty());
+  }
   const int n = static_cast<int>(text.calls.size());
   while (lines_->count() > n) delete lines_->takeItem(lines_->count() - 1);
   while (lines_->count() < n) lines_->addItem(new QListWidgetItem);
@@ -137,10 +150,15 @@ void CallsWindow::keepLinesWhole() {
   if (!box) return;
   const QMargins m = box->contentsMargins();
   const int spacing = box->spacing();
-  const int leastWidth = std::max(widestWord(*head_), widestWord(*next_)) + m.left() + m.right();
+  const std::array lines{head_, score_, next_, ended_};
+  int widest = 0;
+  for (const QLabel* l : lines)
+    if (!l->isHidden()) widest = std::max(widest, widestWord(*l));
+  const int leastWidth = widest + m.left() + m.right();
   const int w = std::max(width(), leastWidth) - m.left() - m.right();
   int leastHeight = m.top() + m.bottom() + head_->heightForWidth(w);
-  if (!next_->isHidden()) leastHeight += spacing + next_->heightForWidth(w);
+  for (const QLabel* l : {score_, next_, ended_})
+    if (!l->isHidden()) leastHeight += spacing + l->heightForWidth(w);
   leastHeight += spacing + 2 * lines_->frameWidth() + kListLeastLines * QFontMetrics(lines_->font()).lineSpacing();
   if (const QScreen* s = screen()) leastHeight = std::min(leastHeight, s->availableGeometry().height());
   if (minimumSize() != QSize(leastWidth, leastHeight)) setMinimumSize(leastWidth, leastHeight);

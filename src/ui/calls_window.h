@@ -18,8 +18,10 @@ namespace hanoi {
 // as a list, each call indented under its caller, the innermost chosen. It
 // opens without taking the focus. Its text follows the desktop's font, twice
 // its size at first so a classroom can read it; Ctrl+Plus, Ctrl+Minus and
-// Ctrl+0 enlarge, shrink and reset all of it. Its head line and next move
-// wrap, and the window is never narrower or shorter than they need. Escape
+// Ctrl+0 enlarge, shrink and reset all of it. Its lines above the list (the
+// head line, the score in question mode, the next move, the call the last
+// move ended) wrap, and the window is never narrower or shorter than they
+// need. Escape
 // and its close box close only it. A line clicked, or reached with Up/Down
 // and Enter, is a chosen call.
 class CallsWindow final : public QWidget {
@@ -63,12 +65,15 @@ class CallsWindow final : public QWidget {
   // Over the main window where it hides least of keepClear_.
   void placeOver(const QRect& main, const QRect& avail, const QSize& outer, const QSize& readable,
                  const QMargins& frame);
-  // The least size at which the head line and the next move are whole.
+  // The least size at which the head line, the score, the next move and the
+  // ended call are whole.
   void keepLinesWhole();
 
   QWidget* mainWindow_;
   QLabel* head_;
+  QLabel* score_;  // the learner's score, in question mode
   QLabel* next_;
+  QLabel* ended_;  // the outermost call the last move ended
   QListWidget* lines_;
   double zoom_;
   std::function<QList<QRect>()> keepClear_;

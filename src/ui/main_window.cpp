@@ -130,6 +130,9 @@ bool MainWindow::windowKeyPressed(const QKeyEvent& event) {
     case WindowKey::Calls:
       act([&c] { c.toggleCallsWindow(); });
       break;
+    case WindowKey::Questions:
+      act([&c] { c.toggleQuestions(); });
+      break;
     case WindowKey::TakeBack:
     case WindowKey::Redo: {
       const auto table = state_.game.PegTable;

@@ -32,6 +32,7 @@ const std::array kAdvancePresses{KeyPress{Qt::Key_N, kNone, 57, false}};
 const std::array kCallEndPresses{KeyPress{Qt::Key_N, kShift, 57, false}};
 const std::array kHintPresses{KeyPress{Qt::Key_H, kNone, 43, false}};
 const std::array kCallsPresses{KeyPress{Qt::Key_R, kNone, 27, false}};
+const std::array kQuestionsPresses{KeyPress{Qt::Key_Q, kNone, 24, false}};
 // No field uses F1, and help opens wherever the focus is.
 const std::array kHelpPresses{KeyPress{Qt::Key_F1, kNone, 0, true}};
 
@@ -61,6 +62,13 @@ const std::array kTable{
            "while paused: play on to the end of the call under way (the innermost one with more than one move "
            "left), then wait again",
            W::AdvanceToCallEnd, false, kCallEndPresses},
+    KeyRow{G::Solution, "Q",
+           "«Проверь себя»: ходы решения делаете вы (щелчками или 1–4), программа отвечает, верно ли; Q снова или P "
+           "— выйти",
+           "Q",
+           "«Проверь себя» (check yourself): you make each move of the solution (by clicks or 1–4) and the program "
+           "answers whether it is right; Q again, or P, leaves it",
+           W::Questions, false, kQuestionsPresses},
     KeyRow{G::CallsWindow, "R", "окно «Ход решения»: вызовы решения на этом ходу; открыть и закрыть", "R",
            "the window «Ход решения»: the calls of the program's solution at this move; open and close it", W::Calls,
            false, kCallsPresses},

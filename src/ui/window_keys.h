@@ -22,6 +22,7 @@ enum class WindowKey {
   Hint,              // H
   Help,              // F1
   Calls,             // R: the calls window opened or closed
+  Questions,         // Q: question mode («Проверь себя») on or off
 };
 
 // The tasks the keys are grouped by, in the order the F1 box shows them.
