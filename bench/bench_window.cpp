@@ -52,8 +52,17 @@ T* control(const char* name) {
   return c;
 }
 
-// The solve button: a whole run happens inside the click.
+// The solve button. A click that starts a run returns after its first step;
+// the event loop makes the rest.
 void clickSolve() { QTest::mouseClick(control<QPushButton>("Button2"), Qt::LeftButton); }
+
+// A whole run: the click, then the event loop, as the application's turns,
+// until the run has ended (blocked while nothing is due, as a paused run is).
+void solveToEnd() {
+  clickSolve();
+  while (window()->state().run.running())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 void configure(int disks, int delay, bool list, bool animate) {
   control<QLineEdit>("Edit1")->setText(QString::number(disks));
@@ -149,7 +158,7 @@ void BM_FastRun(benchmark::State& state) {
     bare.cpu = std::max(bare.cpu, b.cpu);
     state.ResumeTiming();
     const double cpu0 = threadSeconds();
-    clickSolve();
+    solveToEnd();
     runCpu += threadSeconds() - cpu0;
     moves += window()->state().game.MoveCount;
   }
@@ -187,8 +196,9 @@ BENCHMARK(BM_FastRun)
     ->UseRealTime();
 
 // One animated move on the stock board: the 16th move of a five-disk run,
-// the bottom disk from A to C, 629 whole-board frames. Timed from the message
-// pass before it to the one that ends it; the run is then stopped.
+// the bottom disk from A to C, 629 whole-board frames. Timed from the last
+// step that ends with 15 moves made to the step that makes it; the run is
+// then stopped.
 void BM_AnimatedMove(benchmark::State& state) {
   configure(5, 0, false, true);
   hanoi::MainWindow* w = window();
@@ -206,7 +216,7 @@ void BM_AnimatedMove(benchmark::State& state) {
       }
     });
     clock.start();
-    clickSolve();
+    solveToEnd();
     seconds += static_cast<double>(after - before) * 1e-9;
   }
   w->setPassHook({});
@@ -224,12 +234,12 @@ void BM_StopLatency(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     qint64 clickedAt = -1;
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(100, window(), [&] {
       clickedAt = clock.elapsed();
       clickSolve();  // "Стоп"
     });
     clock.start();
-    clickSolve();
+    solveToEnd();
     const qint64 end = clock.elapsed();
     if (clickedAt < 0) return state.SkipWithError("the run ended before the stop click");
     worst = std::max(worst, static_cast<double>(end - clickedAt));
@@ -239,8 +249,8 @@ void BM_StopLatency(benchmark::State& state) {
 BENCHMARK(BM_StopLatency)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A paused run for 10 s: the processor time the whole program uses while it
-// waits (P pressed in a message pass of a 28-disk run; resumed and stopped
-// by a timer after 10 s).
+// waits (P pressed after a step of a 28-disk run; resumed and stopped by a
+// timer after 10 s).
 void BM_PausedCpu(benchmark::State& state) {
   configure(28, 0, false, false);
   hanoi::MainWindow* w = window();
@@ -253,13 +263,13 @@ void BM_PausedCpu(benchmark::State& state) {
       paused = true;
       QTest::keyClick(control<QPushButton>("Button2"), Qt::Key_P);
       cpu0 = processSeconds();
-      QTimer::singleShot(10'000, [&] {
+      QTimer::singleShot(10'000, Qt::PreciseTimer, w, [&] {
         cpuMs += (processSeconds() - cpu0) * 1e3;
         QTest::keyClick(control<QPushButton>("Button2"), Qt::Key_P);
         clickSolve();  // "Стоп"
       });
     });
-    clickSolve();
+    solveToEnd();
     if (!paused) return state.SkipWithError("the run ended before the pause");
   }
   w->setPassHook({});
@@ -272,7 +282,7 @@ BENCHMARK(BM_PausedCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTi
 // nothing (bench_save measures that).
 void BM_SaveLongList(benchmark::State& state) {
   configure(18, 0, true, false);
-  clickSolve();
+  solveToEnd();
   QTemporaryDir dir;
   const QString old = QDir::currentPath();
   QDir::setCurrent(dir.path());

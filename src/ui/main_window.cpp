@@ -215,7 +215,8 @@ void MainWindow::activate() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  controller_->close();
+  // A run stopped by the close shows its finish, as any stop does.
+  act([this] { controller_->close(); });
   event->accept();
   // The calls window goes with the main window.
   callsWindow_->setOpen(false);

@@ -71,23 +71,22 @@ int main(int argc, char** argv) {
   bool pressed = false;
   std::int64_t pausedAt = -1, advanced = -1;
   window.setPassHook([&] {
-    if (pressed || window.state().game.MoveCount < 5) return;
+    if (pressed || !window.state().run.running() || window.state().game.MoveCount < 5) return;
     pressed = true;
     keyOfP();
     pausedAt = window.state().game.MoveCount;
     expect(window.state().run.paused(), "З pauses");
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &window, [&] {
       keyOfN();
-      QTimer::singleShot(50, [&] {
+      QTimer::singleShot(50, &window, [&] {
         advanced = window.state().game.MoveCount;
         expect(window.windowTitle() == QStringLiteral("Ханойская башня — пауза"), "the title while paused");
         keyOfP();
       });
     });
   });
-  QMetaObject::invokeMethod(solve, &QPushButton::click, Qt::QueuedConnection);
-  QTest::qWait(0);
-  QCoreApplication::processEvents();
+  solve->click();  // returns after the run's first step; the event loop makes the rest
+  expect(QTest::qWaitFor([&] { return !window.state().run.running(); }, 30000), "the run ended");
   expect(pressed, "the run reached the key");
   expect(advanced == pausedAt + 1, "Т makes one move");
   expect(window.state().game.MoveCount == 31 && !window.state().run.paused(), "resumed to the end");

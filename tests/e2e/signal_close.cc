@@ -127,17 +127,25 @@ void selectFirstEntry(QWidget& window) {
   click(list->viewport(), QPoint(10, 5));
 }
 
-// Clicking «Решение» runs the whole run inside the click, so it is posted and
-// the rest of the driver works from timers that fire in the run's message passes.
+// Clicks «Решение» from the event loop. The click returns after the run's
+// first step and the event loop makes the rest; `afterRun` is called from the
+// event loop once the run has ended (the button reads «Решение» again).
 void startRun(QWidget& window, std::function<void()> afterRun = {}) {
   QTimer::singleShot(0, &window, [&window, afterRun] {
-    click(control<QPushButton>(window, "Button2"));
-    if (afterRun) afterRun();
+    auto* solve = control<QPushButton>(window, "Button2");
+    click(solve);
+    if (!afterRun) return;
+    auto* ended = new QTimer(&window);
+    QObject::connect(ended, &QTimer::timeout, ended, [ended, solve, afterRun] {
+      if (solve->text() != QStringLiteral("Решение")) return;
+      ended->stop();  // before afterRun, which may open a box with a loop of its own
+      afterRun();
+    });
+    ended->start(20);
   });
 }
 
-// Calls `tick` every 20 ms (in the event loop or a run's message passes)
-// until it returns true.
+// Calls `tick` every 20 ms from the event loop until it returns true.
 void every20ms(QWidget& window, std::function<bool()> tick) {
   auto* timer = new QTimer(&window);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, tick] {

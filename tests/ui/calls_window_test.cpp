@@ -412,7 +412,7 @@ TEST_F(CallsWindowKeys, ItFollowsARunFromItsMessagePasses) {
     if (head() != want) wrong << head() + QStringLiteral(" for ") + want;
     seen << head();
   });
-  clickSolve();
+  solveToEnd();
   w().setPassHook({});
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
   EXPECT_GE(seen.size(), 10);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 #include <memory>
 
@@ -116,8 +117,29 @@ class WindowTest : public ::testing::Test {
   }
   // A click on the board at x (y anywhere).
   void boardClick(int x, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(boardView(), b, {}, QPoint(x, 300)); }
-  // The solve button; a whole run happens inside the click.
+  // The solve button. A click that starts a run returns after its first
+  // step; the event loop makes the rest (waitForRunEnd).
   void clickSolve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
+  // Turns the event loop, as the application's does, until the run under way
+  // has ended. The guard fails the test against a hang (a run left paused,
+  // say); it is no measure of time.
+  void waitForRunEnd(int guardMs = 120000) {
+    bool expired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&expired] { expired = true; });
+    guard.start(guardMs);
+    // Blocks until an event comes: the run's step timer, the input the test
+    // posted, or the guard.
+    while (s().run.running() && !expired)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(s().run.running()) << "the run is still under way at move " << s().game.MoveCount;
+  }
+  // A whole run from a click on the solve button.
+  void solveToEnd() {
+    clickSolve();
+    waitForRunEnd();
+  }
   QRgb screenPixel(int x, int y) { return boardView()->screen().pixel(x, y) & 0xFFFFFF; }
   QString filePath() const { return dir_.filePath(QStringLiteral("xxx.xxx")); }
 

@@ -62,7 +62,7 @@ TEST_F(WindowAccessibility, BoardIsDescribedAfterAMoveAResetAndAStoppedRun) {
   w().setPassHook([&] {
     if (s().game.MoveCount >= 3 && !s().SolverIdle()) QTest::mouseClick(solveButton(), Qt::LeftButton);
   });
-  QTest::mouseClick(solveButton(), Qt::LeftButton);
+  solveToEnd();
   ASSERT_EQ(s().game.MoveCount, 3);
   EXPECT_EQ(boardText(), QStringLiteral("A: 5 4 3; B: 2 1; C: пусто"));
 }
@@ -107,6 +107,7 @@ TEST_F(WindowAccessibility, ValueLabelsReadAsTheirValuesLabelledByTheirCaptions)
   named<QLineEdit>("Edit2")->setText(QStringLiteral("0"));
   QTest::mouseClick(named("Button1"), Qt::LeftButton);
   QTest::mouseClick(named("Button2"), Qt::LeftButton);  // a whole run of five disks
+  waitForRunEnd();
   EXPECT_EQ(of(named("p2L5"))->text(QAccessible::Name), QStringLiteral("31"));
   EXPECT_FALSE(of(named("L4"))->text(QAccessible::Name).isEmpty());
   check("after a run");

@@ -63,7 +63,7 @@ TEST_F(BoardRepaint, EveryAnimationFrameShowsTheWholeBoard) {
     if (s().game.MoveCount >= 2 && !s().SolverIdle()) clickSolve();  // "Стоп"
   });
   PaintWatch watch(w());
-  QTest::mouseClick(solveButton(), Qt::LeftButton);
+  solveToEnd();
   ASSERT_EQ(s().game.MoveCount, 2);
   // Every frame is one synchronous paint of the whole board; the few others
   // (the reset's and the finish's repaints) are whole pictures too.
@@ -79,8 +79,10 @@ TEST_F(BoardRepaint, ExposureDuringARunRepaintsFromTheStateWithTheSelection) {
   boardClick(203);  // a selection on A, pending through the run
   ASSERT_TRUE(s().selection.PegSelected);
   QImage shown, expected;
+  bool exposed = false;
   w().setPassHook([&] {
-    if (!shown.isNull() || s().game.MoveCount < 11) return;
+    if (exposed || !s().run.running() || s().game.MoveCount < 11) return;
+    exposed = true;
     // The window is hidden and shown again: the platform asks for a repaint.
     w().hide();
     w().show();
@@ -88,7 +90,7 @@ TEST_F(BoardRepaint, ExposureDuringARunRepaintsFromTheStateWithTheSelection) {
     shown = boardView()->screen().copy();
     expected = fullRepaintOf(s());
   });
-  QTest::mouseClick(solveButton(), Qt::LeftButton);
+  solveToEnd();
   ASSERT_FALSE(shown.isNull());
   // The outline surrounds A's current top disk; no trace of the moves' drawing
   // is left. (Rows below the base hold the letters, drawn by the same code.)

@@ -70,13 +70,14 @@ TEST_F(EnterOnButtons, EnterOnTheSolveButtonStartsARunAndAgainStopsIt) {
   for (const EnterKey& k : kEnterKeys) {
     SCOPED_TRACE(k.name);
     focus(solve);
-    // The run processes messages between its moves: the second Enter comes in one of them.
+    // The event loop steps the run: the second Enter comes between two steps.
     QString captionDuringRun;
     QTimer::singleShot(0, solve, [&] {
       captionDuringRun = solve->text();
       QTest::keyClick(solve, k.key, k.modifiers);
     });
-    QTest::keyClick(solve, k.key, k.modifiers);  // returns when the run has unwound
+    QTest::keyClick(solve, k.key, k.modifiers);  // returns after the run's first step
+    waitForRunEnd();
     EXPECT_EQ(captionDuringRun, QStringLiteral("Стоп"));
     EXPECT_EQ(solve->text(), QStringLiteral("Решение"));
     EXPECT_NE(steps(), QStringLiteral("1048575"));

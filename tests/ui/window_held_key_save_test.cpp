@@ -84,7 +84,8 @@ TEST_F(HeldKey, ThreeHundredDownKeysInTheLongestListWriteNothingMoreAndTheFileHo
   ASSERT_TRUE(showList->isChecked());
   typeInto(delay, QStringLiteral("0"));
   QTest::mouseClick(solve, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return solve->text() == QStringLiteral("Решение"); }, 600000));
+  waitForRunEnd(600000);
+  ASSERT_EQ(solve->text(), QStringLiteral("Решение"));
   ASSERT_EQ(list->rowCount(), kListedMoves);
 
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(0).center());

@@ -124,16 +124,15 @@ TEST_F(KeyboardPlay, KeysDuringARunAreIgnored) {
   bool pressed = false;
   QStringList listed;
   w().setPassHook([&] {
-    if (pressed || s().game.MoveCount < 3) return;
+    if (pressed || !s().run.running() || s().game.MoveCount < 3) return;
     pressed = true;
     listed = entries();
     for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_2}) key(k);
     EXPECT_EQ(entries(), listed);
     EXPECT_FALSE(s().selection.PegSelected);
   });
-  QMetaObject::invokeMethod(solveButton(), &QPushButton::click, Qt::QueuedConnection);
-  QTest::qWait(0);
-  QCoreApplication::processEvents();
+  solveButton()->click();  // leaves the focus on the board
+  waitForRunEnd();
   ASSERT_TRUE(pressed);
   EXPECT_EQ(s().game.MoveCount, 15);
   EXPECT_EQ(s().game.count(3), 4);

@@ -31,9 +31,10 @@ const QString kPaused = QString::fromUtf8(kPausedTitle);
 class PauseKeys : public WindowTest {
  protected:
   // Starts a run of n disks, listed, without animation or delay, and presses
-  // `key` (on the focused widget) in the first message pass after move `at`.
-  // Then each of `afterwards` runs in turn, as an event the window gets, each
-  // after the previous one returned.
+  // `key` (on the focused widget) after the first of its steps that ends past
+  // move `at` (not the click's own first step). Then each of `afterwards`
+  // runs in turn, as an event the window gets, each after the previous one
+  // returned; the run is followed to its end.
   void runWithKeys(int n, std::int64_t at, Qt::Key key, std::deque<std::function<void()>> afterwards) {
     setDisks(n);
     delayEdit()->setText(QStringLiteral("0"));
@@ -42,14 +43,13 @@ class PauseKeys : public WindowTest {
     steps_ = std::move(afterwards);
     bool pressed = false;
     w().setPassHook([this, at, key, &pressed] {
-      if (pressed || s().game.MoveCount < at) return;
+      if (pressed || !s().run.running() || s().game.MoveCount < at) return;
       pressed = true;
       press(key);
       next();
     });
-    QMetaObject::invokeMethod(solveButton(), &QPushButton::click, Qt::QueuedConnection);
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    solveButton()->click();  // leaves the focus where it is
+    waitForRunEnd();
     w().setPassHook({});
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps not taken";
@@ -117,7 +117,7 @@ TEST_F(PauseKeys, PPausesNAdvancesOneMoveAndPResumes) {
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("31"));
   // The same list as a run that was not paused.
   const QStringList paused = entries();
-  clickSolve();
+  solveToEnd();
   EXPECT_EQ(entries(), paused);
   EXPECT_EQ(s().game.count(3), 5);
 }
@@ -264,15 +264,16 @@ TEST_F(PauseKeys, ShiftNPlaysOnToTheEndOfTheInnermostCall) {
                  press(Qt::Key_P);
                }});
   // Paused after move 1: the calls of 2 and 3 disks end at 3 and 7; after
-  // move 2 (the move under way then): those of 3 and 4 disks, at 7 and 15.
-  ASSERT_TRUE(m == 1 || m == 2) << m;
+  // move 2 or 3 (the first step after the click's ends at 3): those of 3 and
+  // 4 disks, at 7 and 15.
+  ASSERT_TRUE(m >= 1 && m <= 3) << m;
   EXPECT_EQ(stops, m == 1 ? (std::vector<std::int64_t>{3, 7}) : (std::vector<std::int64_t>{7, 15}));
   ASSERT_EQ(heard.size(), 1);
   EXPECT_EQ(heard[0], entries()[static_cast<int>(stops[0] - 1)] + QStringLiteral(". ") + innermostCall(5, stops[0]));
   EXPECT_FALSE(s().run.running());
   EXPECT_EQ(moves(), 31);
   const QStringList advanced = entries();
-  clickSolve();
+  solveToEnd();
   EXPECT_EQ(entries(), advanced);
 }
 
@@ -464,7 +465,7 @@ TEST_F(PauseKeys, HPlaysOnToTheGoal) {
   EXPECT_EQ(entries(), byHints);
   EXPECT_FALSE(s().selection.PegSelected);
   if (!showListCheck()->isChecked()) QTest::mouseClick(showListCheck(), Qt::LeftButton);
-  clickSolve();
+  solveToEnd();
   EXPECT_EQ(byHints, entries());
   EXPECT_EQ(byHints.size(), 15);
 }

@@ -25,7 +25,7 @@ namespace {
 class RandomInput : public WindowTest {
  protected:
   std::mt19937 rng;
-  int inRun = 0;  // events sent from inside a run's message passes
+  int inRun = 0;  // events sent from the hook after a run's steps
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
@@ -155,7 +155,8 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
   RecordProperty("seed", std::to_string(seed));
   rng.seed(seed);
 
-  // Inside a run: a few events per message pass, and the run is stopped soon.
+  // During a run: the loop's events between its steps, a few more after its
+  // steps, and the run is stopped soon.
   int passes = 0;
   w().setPassHook([&] {
     ++passes;
@@ -169,7 +170,6 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
     }
   });
   for (int i = 0; i < 2000; ++i) {
-    passes = 0;
     // Animated moves and paused moves are slow by design (a second or so per
     // move): the events choose among fast runs only.
     animateCheck()->setChecked(false);
@@ -178,7 +178,7 @@ TEST_F(RandomInput, ThousandsOfEventsLeaveAConsistentPuzzle) {
     QCoreApplication::processEvents();
     if (HasFatalFailure()) return;
   }
-  QCoreApplication::processEvents();
+  waitForRunEnd();  // the hook stops a run within 40 steps
   expectConsistent();
   EXPECT_GT(inRun, 0);
 

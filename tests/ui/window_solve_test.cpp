@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
 // Solve runs in the real window: start, finish, and every stop action made
-// through real widget events that the run's own message processing delivers.
+// through real widget events that the event loop delivers between the run's
+// steps.
 #include <thread>
 
 #include <QCheckBox>
@@ -23,12 +24,12 @@ namespace {
 class Solve : public WindowTest {
  protected:
   void setDelay(int d) { delayEdit()->setText(QString::number(d)); }
-  // Posts a left click on `target` when the run's message processing first
-  // finds `moves` moves made; the run's next pump delivers it.
+  // Posts a left click on `target` when a step of the run first ends with
+  // `moves` moves made; the event loop delivers it before the next step.
   void clickAtMove(std::int64_t moves, QWidget* target, QPoint at = {}) {
     fired_ = false;
     w().setPassHook([this, moves, target, at] {
-      if (fired_ || s().game.MoveCount < moves) return;
+      if (fired_ || !s().run.running() || s().game.MoveCount < moves) return;
       fired_ = true;
       firedAt_ = s().game.MoveCount;
       const QPoint p = at.isNull() ? target->rect().center() : at;
@@ -38,8 +39,6 @@ class Solve : public WindowTest {
                                                           Qt::LeftButton, Qt::NoButton, {}));
     });
   }
-  void solve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
-
   bool fired_ = false;
   std::int64_t firedAt_ = -1;
 };
@@ -48,7 +47,7 @@ TEST_F(Solve, ThreeDisksListedThenFinished) {
   setDisks(3);
   setDelay(0);
   showListCheck()->setChecked(true);
-  solve();
+  solveToEnd();
   EXPECT_EQ(entries(),
             (QStringList{QStringLiteral("1\tA до C"), QStringLiteral("2\tA до B"), QStringLiteral("3\tC до B"),
                          QStringLiteral("4\tA до C"), QStringLiteral("5\tB до A"), QStringLiteral("6\tB до C"),
@@ -72,7 +71,7 @@ TEST_F(Solve, CaptionReadsStopDuringTheRun) {
   w().setPassHook([&] {
     if (during.isEmpty()) during = solveButton()->text();
   });
-  solve();
+  solveToEnd();
   EXPECT_EQ(during, QStringLiteral("Стоп"));
   EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
 }
@@ -82,7 +81,7 @@ TEST_F(Solve, FourPegRunGoesToD) {
   setDisks(6);
   setDelay(0);
   showListCheck()->setChecked(true);
-  solve();
+  solveToEnd();
   EXPECT_EQ(entries().size(), 17);
   EXPECT_EQ(entries().first(), QStringLiteral("1\tA до C"));
   EXPECT_EQ(entries().last(), QStringLiteral("17\tA до D"));
@@ -98,16 +97,15 @@ TEST_F(Solve, DirectPlaybackOnScreenEqualsAFullRepaint) {
   BoardPainter reference(815, 684);
   QImage expected;
   w().setPassHook([&] {
-    if (!midway.isNull() || s().game.MoveCount < 13) return;
+    if (!midway.isNull() || !s().run.running() || s().game.MoveCount < 13) return;
     PuzzleState copy = s();
     copy.selection.PegSelected = false;
     reference.paintFull(copy);
     expected = reference.BackBuffer().copy();
-    // The hook runs first in the pass; the pass then shows the deferred moves.
-    QMetaObject::invokeMethod(
-        &w(), [&] { midway = boardView()->screen().copy(); }, Qt::QueuedConnection);
+    // The step has shown its deferred moves before the hook runs.
+    midway = boardView()->screen().copy();
   });
-  solve();
+  solveToEnd();
   ASSERT_FALSE(midway.isNull());
   // Compare the disk area (the letters' antialiasing is the same code either way).
   EXPECT_EQ(midway.copy(0, 0, 815, 586), expected.copy(0, 0, 815, 586));
@@ -153,7 +151,7 @@ class StopActions : public Solve, public ::testing::WithParamInterface<StopCase>
 TEST_P(StopActions, SolveButtonAgainStopsAtOnce) {
   prepare(true);
   clickAtMove(10, solveButton());
-  solve();
+  solveToEnd();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().game.MoveCount, firedAt_);  // the click came in the very next message pass
   EXPECT_EQ(entries().size(), firedAt_);
@@ -169,7 +167,7 @@ TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
   const StopCase c = GetParam();
   prepare(true);
   clickAtMove(7, resetButton());
-  solve();
+  solveToEnd();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().game.MoveCount, firedAt_);
   EXPECT_EQ(entries().size(), firedAt_);  // the board and list stay as the run left them
@@ -183,7 +181,7 @@ TEST_P(StopActions, ResetButtonStopsWithoutResettingThenResets) {
 TEST_P(StopActions, SpinArrowStopsTheRun) {
   prepare(false);
   clickAtMove(5, delaySpin()->upArrow());
-  solve();
+  solveToEnd();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().game.MoveCount, firedAt_);
   EXPECT_EQ(delayEdit()->text(), QStringLiteral("1"));
@@ -196,7 +194,7 @@ TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
   prepare(false);
   QRadioButton* other = c.fourPegs ? threePegsRadio() : fourPegsRadio();
   clickAtMove(9, other);
-  solve();
+  solveToEnd();
   ASSERT_TRUE(fired_);
   EXPECT_TRUE(other->isChecked());
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("0"));
@@ -208,96 +206,95 @@ TEST_P(StopActions, OtherPegCountStopsAndResetsInTheNewMode) {
 INSTANTIATE_TEST_SUITE_P(Runs, StopActions, ::testing::Values(StopCase{"three", 8, false}, StopCase{"four", 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Solve, ClosingDuringARunEndsAfterItHasUnwound) {
+// A close during a run stops the run, shows its finish and closes the window
+// at once, in the close's own handler.
+TEST_F(Solve, ClosingDuringARunStopsItAndClosesAtOnce) {
   setDisks(10);
   setDelay(0);
-  bool closedEarly = false;
   std::int64_t atClose = -1;
+  bool closedAtOnce = false;
+  QString stepsAtClose;
   w().setPassHook([&] {
     if (atClose < 0 && s().game.MoveCount >= 20) {
       atClose = s().game.MoveCount;
       w().close();  // as the close box does: a close event
-      closedEarly = !w().isVisible();
+      closedAtOnce = !w().isVisible() && !s().run.running() && !w().bitmapsAlive();
+      stepsAtClose = stepsLabel()->text();
     }
   });
-  solve();
+  solveToEnd();
   ASSERT_GE(atClose, 20);
-  EXPECT_FALSE(closedEarly);                                  // the window stayed up while the run unwound
-  EXPECT_EQ(s().game.MoveCount, atClose);                     // no further move
-  EXPECT_EQ(stepsLabel()->text(), QString::number(atClose));  // the finish ran
-  EXPECT_FALSE(w().isVisible());                              // and then the window closed
-  EXPECT_FALSE(w().bitmapsAlive());
+  EXPECT_TRUE(closedAtOnce);
+  EXPECT_EQ(stepsAtClose, QString::number(atClose));  // the finish ran before the close returned
+  EXPECT_EQ(s().game.MoveCount, atClose);             // no further move
+  EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
+  EXPECT_FALSE(w().isVisible());
 }
 
 TEST_F(Solve, BoardClicksDuringARunAreIgnored) {
   setDisks(6);
   setDelay(0);
   clickAtMove(3, boardView(), QPoint(200, 300));
-  solve();
+  solveToEnd();
   ASSERT_TRUE(fired_);
   EXPECT_EQ(s().game.MoveCount, 63);
   EXPECT_EQ(s().game.count(3), 6);
   EXPECT_FALSE(s().selection.PegSelected);
 }
 
-TEST_F(Solve, StartClickWhileAStoppedRunUnwindsStartsAFreshRunAfterwards) {
+// A stop ends the run in its own handler, with its finish shown; a start
+// clicked right after it begins a fresh run from the reset board, whose first
+// move is made before the click returns.
+TEST_F(Solve, AStopThenAStartEndsTheRunAndStartsAFreshOneAtOnce) {
   setDisks(6);
   setDelay(0);
-  int stage = 0;
-  QString stepsBeforeRestart;
+  std::int64_t stoppedAt = -1, restartedAt = -1;
+  QString stepsAfterStop, captionAfterStop, captionAfterStart;
   w().setPassHook([&] {
-    if (stage == 0 && s().game.MoveCount >= 5) {
-      stage = 1;
-      QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
-      QTest::mouseClick(solveButton(), Qt::LeftButton);  // and start again while unwinding
-      EXPECT_EQ(solveButton()->text(), QStringLiteral("Решение"));
-    } else if (stage == 1 && s().game.MoveCount < 5) {
-      // The new run, from the reset board, once the old one has finished.
-      stage = 2;
-      stepsBeforeRestart = stepsLabel()->text();
-    }
+    if (stoppedAt >= 0 || s().game.MoveCount < 5) return;
+    QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
+    stoppedAt = s().game.MoveCount;
+    stepsAfterStop = stepsLabel()->text();
+    captionAfterStop = solveButton()->text();
+    QTest::mouseClick(solveButton(), Qt::LeftButton);  // and start again
+    restartedAt = s().game.MoveCount;
+    captionAfterStart = solveButton()->text();
   });
-  solve();
-  EXPECT_EQ(stage, 2);
-  EXPECT_EQ(stepsBeforeRestart, QStringLiteral("5"));  // the stopped run's finish
+  solveToEnd();
+  ASSERT_GE(stoppedAt, 5);
+  EXPECT_EQ(stepsAfterStop, QString::number(stoppedAt));  // the stopped run's finish
+  EXPECT_EQ(captionAfterStop, QStringLiteral("Решение"));
+  EXPECT_EQ(restartedAt, 1);  // the new run, from the reset board
+  EXPECT_EQ(captionAfterStart, QStringLiteral("Стоп"));
   EXPECT_EQ(s().game.MoveCount, 63);
   EXPECT_EQ(s().game.count(3), 6);
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
-// A stop clicked after such a start, in the same message pass, reaches the
-// new run at its first pass, as it would have had the run begun at once: the
-// run starts from the reset board and is stopped after its first move. Also
-// at the shipped cadence, where a run's passes are a few milliseconds apart
-// and a short run may otherwise end before its first.
-TEST_F(Solve, AStopClickedAfterADeferredStartStopsTheNewRunAtItsFirstPass) {
+// «Стоп», «Решение», «Стоп» (or the reset button) clicked in one batch: the
+// new run starts from the reset board and is stopped after its first move.
+// Also at the shipped cadence, where a run's steps last a few milliseconds.
+TEST_F(Solve, AStopAfterAStopAndAStartLeavesTheNewRunStoppedAfterItsFirstMove) {
   for (const int intervalUs : {0, 5000}) {
     w().setPassInterval(std::chrono::microseconds(intervalUs));
-    const int disks = intervalUs == 0 ? 6 : 12;  // a first pass for the first run
+    const int disks = intervalUs == 0 ? 6 : 30;  // the first run is still under way at its fifth move
     setDisks(disks);
     setDelay(0);
     for (const bool byReset : {false, true}) {
       SCOPED_TRACE(std::string(byReset ? "reset button" : "solve button") + ", passes " + std::to_string(intervalUs) +
                    " us apart");
-      int stage = 0;
+      bool clicked = false;
       w().setPassHook([&] {
-        if (stage == 0 && s().game.MoveCount >= 5) {
-          stage = 1;
-          QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
-          QTest::mouseClick(solveButton(), Qt::LeftButton);  // start, once the old run has returned
-          QTest::mouseClick(byReset ? resetButton() : solveButton(), Qt::LeftButton);
-        } else if (stage == 1 && s().game.MoveCount < 5) {
-          stage = 2;  // the new run's first pass
-          EXPECT_EQ(s().game.MoveCount, 1);
-          EXPECT_EQ(solveButton()->text(), QStringLiteral("Стоп"));
-        }
+        if (clicked || !s().run.running() || s().game.MoveCount < 5) return;
+        clicked = true;
+        QTest::mouseClick(solveButton(), Qt::LeftButton);  // stop
+        QTest::mouseClick(solveButton(), Qt::LeftButton);  // start
+        QTest::mouseClick(byReset ? resetButton() : solveButton(), Qt::LeftButton);
       });
-      // The first run's first look at the clock finds a pass due.
-      std::this_thread::sleep_for(std::chrono::milliseconds(2 * intervalUs / 1000));
-      solve();
+      solveToEnd();
       QCoreApplication::processEvents();  // anything still posted to the window
       w().setPassHook({});
-      EXPECT_EQ(stage, 2);
+      EXPECT_TRUE(clicked);
       EXPECT_EQ(s().game.MoveCount, 1);
       EXPECT_EQ(s().game.count(1), disks - 1);
       EXPECT_EQ(stepsLabel()->text(), QStringLiteral("1"));
@@ -311,7 +308,7 @@ TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
   setDisks(3);
   setDelay(0);
   animateCheck()->setChecked(true);
-  solve();
+  solveToEnd();
   EXPECT_EQ(s().game.count(3), 3);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("7"));
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
@@ -320,26 +317,36 @@ TEST_F(Solve, AnimatedMoveEndsWithTheDiskInItsSlot) {
   EXPECT_EQ(screenPixel(609, y), DiskColor(3, s().metrics.ColorStep));
 }
 
+// With a delay every move's labels are shown once its delay has passed: a
+// pass during the delay finds the labels of the move before, and the labels
+// run through every move.
 TEST_F(Solve, DelayedRunRefreshesLabelsAfterEveryMove) {
   setDisks(3);
   setDelay(1);
-  int pumps = 0, current = 0;
+  QStringList shown, wrong;
   w().setPassHook([&] {
-    ++pumps;
-    if (stepsLabel()->text() == QString::number(s().game.MoveCount)) ++current;
+    if (!s().run.running()) return;
+    const QString steps = stepsLabel()->text();
+    const std::int64_t made = s().game.MoveCount;
+    if (steps != QString::number(made) && steps != QString::number(made - 1))
+      wrong << steps + QStringLiteral(" at move ") + QString::number(made);
+    if (shown.isEmpty() || shown.back() != steps) shown << steps;
   });
-  solve();
-  // With a delay every message pass finds the labels of the move just made.
-  EXPECT_EQ(pumps, 7);
-  EXPECT_EQ(current, 7);
+  solveToEnd();
+  EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("7"));
 }
 
 TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
   setDisks(11);
   setDelay(0);
   QSet<QString> seen;
-  w().setPassHook([&] { seen << stepsLabel()->text(); });
-  solve();
+  w().setPassHook([&] {
+    if (s().run.running()) seen << stepsLabel()->text();
+  });
+  solveToEnd();
   EXPECT_EQ(seen, (QSet<QString>{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")}));
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("2047"));  // the finish
 }
@@ -354,6 +361,7 @@ TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
   const std::string sep = localeDecimalSeparator();
   int passes = 0;
   w().setPassHook([&] {
+    if (!s().run.running()) return;
     ++passes;
     const std::int64_t last = s().game.MoveCount / 1000 * 1000;
     EXPECT_EQ(stepsLabel()->text(), QString::number(last)) << "at move " << s().game.MoveCount;
@@ -361,7 +369,7 @@ TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
       EXPECT_EQ(percentLabel()->text().toStdString(), percentText(last, s().game.MinMoves, sep));
     }
   });
-  solve();
+  solveToEnd();
   w().setPassHook({});
   EXPECT_GT(passes, 0);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("4194303"));
@@ -374,8 +382,8 @@ TEST_F(Solve, StopClickReachesAFastRunWithTheUsualMessageCadence) {
   setDisks(30);
   setDelay(0);
   showListCheck()->setChecked(true);
-  QTimer::singleShot(30, [&] { QTest::mouseClick(solveButton(), Qt::LeftButton); });
-  solve();
+  QTimer::singleShot(30, &w(), [this] { QTest::mouseClick(solveButton(), Qt::LeftButton); });
+  solveToEnd();
   EXPECT_GT(s().game.MoveCount, 0);
   EXPECT_LT(s().game.MoveCount, (std::int64_t{1} << 30) - 1);
   EXPECT_EQ(stepsLabel()->text(), QString::number(s().game.MoveCount));
@@ -392,7 +400,7 @@ TEST_F(Solve, EighteenDiskRuleInTheWindow) {
   setDelay(0);
   showListCheck()->setChecked(true);
   w().setPassInterval(std::chrono::microseconds(5000));
-  solve();
+  solveToEnd();
   EXPECT_EQ(entries(), QStringList{QStringLiteral("слишком много ходов")});
   EXPECT_EQ(s().game.MoveCount, (1 << 19) - 1);
   EXPECT_EQ(stepsLabel()->text(), QStringLiteral("524287"));
