@@ -157,9 +157,9 @@ TEST(KeyTable, EveryPressIsTheKeyOfItsLine) {
       }
     }
   }
-  EXPECT_EQ(lined,
-            (std::set<WindowKey>{WindowKey::Pause, WindowKey::Advance, WindowKey::AdvanceToCallEnd, WindowKey::TakeBack,
-                                 WindowKey::Redo, WindowKey::Hint, WindowKey::Help, WindowKey::Calls}));
+  EXPECT_EQ(lined, (std::set<WindowKey>{WindowKey::Pause, WindowKey::Advance, WindowKey::AdvanceToCallEnd,
+                                        WindowKey::TakeBack, WindowKey::Redo, WindowKey::Hint, WindowKey::Help,
+                                        WindowKey::Calls, WindowKey::Questions}));
   EXPECT_EQ(pegRows, 1);
 }
 

@@ -509,7 +509,9 @@ TEST(WindowKeyFor, LettersInTheLatinAndTheRussianLayout) {
       {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, 29, true, WindowKey::None},
       {Qt::Key_F1, Qt::ShiftModifier, 67, true, WindowKey::None},
       {Qt::Key_BracketLeft, Qt::NoModifier, 34, true, WindowKey::None},
-      {Qt::Key_Q, Qt::NoModifier, 33, true, WindowKey::None},  // a Latin layout keeps its letters
+      {Qt::Key_A, Qt::NoModifier, 33, true, WindowKey::None},  // a Latin layout keeps its letters
+      {Qt::Key_Q, Qt::NoModifier, 24, true, WindowKey::Questions},
+      {0x0419, Qt::NoModifier, 24, true, WindowKey::Questions},  // Й on the Q key
   };
   for (const Case& c : cases) {
     const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.xKeyCode, 0, 0);
