@@ -108,6 +108,7 @@ class Controller {
     } else {
       if (!s_.run.paused()) togglePause();
       questions_ = true;
+      endQuestionsIfSolved();
     }
     if (!callsWindowOpen_) toggleCallsWindow();
   }
@@ -127,12 +128,7 @@ class Controller {
         host_.scheduleStep(run_->delayMs());
         return;
       case StepEnd::Pass:
-        // The learner's last answer made the solution: the questions end
-        // with it, and the run goes on to its finish.
-        if (questions_ && runWaits() && s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) {
-          endQuestions(true);
-          togglePause();
-        }
+        endQuestionsIfSolved();
         scheduleStep();
         return;
     }
@@ -308,6 +304,13 @@ class Controller {
     sel.PegSelected = true;
     sel.SourcePeg = next.from;
     host_.repaint();
+  }
+  // The solution is made, by the learner's last answer (or before the
+  // questions began): they end, and the run goes on to its finish.
+  void endQuestionsIfSolved() {
+    if (!questions_ || !runWaits() || s_.game.MoveCount < static_cast<std::int64_t>(runLength())) return;
+    endQuestions(true);
+    togglePause();
   }
   // Question mode ends: its score is said, after «Решение закончено» when
   // the learner's answers made the solution.

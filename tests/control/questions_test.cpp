@@ -251,6 +251,27 @@ TEST(Questions, TheLastAnswerEndsThemWithTheSolutionAndTheScore) {
   }
 }
 
+// Q on a run that has made its last move but not its finish: nothing is
+// left to ask, and the run ends as after a last answer.
+TEST(Questions, QAfterTheLastMoveEndsThemAtOnce) {
+  Puzzle p;
+  p.setup(3, false, /*list=*/true);
+  p.ctl.toggleQuestions();
+  p.ctl.toggleQuestions();  // off again, still paused
+  for (int m = 1; m <= 7; ++m) {
+    p.ctl.advance();
+    p.runDueSteps();
+  }
+  ASSERT_EQ(p.s.game.MoveCount, 7);
+  ASSERT_TRUE(p.ctl.runWaits());
+  p.ctl.toggleQuestions();
+  EXPECT_FALSE(p.ctl.questions());
+  EXPECT_EQ(p.host.announced.back(), "Решение закончено. Верно с первого раза: 0 из 0");
+  p.runDueSteps();
+  EXPECT_FALSE(p.s.run.running());
+  EXPECT_EQ(p.host.steps, "7");
+}
+
 // Four pegs: the answers name the four-peg routines and their stages.
 TEST(Questions, FourPegsAnswerInTheirOwnWords) {
   Puzzle p;

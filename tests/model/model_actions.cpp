@@ -48,6 +48,8 @@ const char* kindName(Action::Kind k) {
       return "callEnd";
     case Action::Kind::ChooseCall:
       return "chooseCall";
+    case Action::Kind::Questions:
+      return "questions";
   }
   return "?";
 }

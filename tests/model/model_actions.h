@@ -32,6 +32,7 @@ struct Action {
     Calls,        // R: the calls window opened or closed
     CallEnd,      // Shift+N: a paused run on to the end of the innermost call
     ChooseCall,   // line `value` of the calls window chosen (0: the outermost)
+    Questions,    // Q: question mode on or off
   };
   Kind kind = Kind::Reset;
   int value = 0;
@@ -45,7 +46,7 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
-inline constexpr int kActionKinds = 21;
+inline constexpr int kActionKinds = 22;
 const char* kindName(Action::Kind k);
 
 // The same actions as C++ (act::reset(), act::inPass(3, act::solveOrStop()), ...).
@@ -75,6 +76,7 @@ inline Action advance() { return make(Action::Kind::Advance); }
 inline Action calls() { return make(Action::Kind::Calls); }
 inline Action callEnd() { return make(Action::Kind::CallEnd); }
 inline Action chooseCall(int line) { return make(Action::Kind::ChooseCall, line); }
+inline Action questions() { return make(Action::Kind::Questions); }
 inline Action inPass(int pass, Action a) {
   a.pass = pass;
   return a;

@@ -225,6 +225,11 @@ class Checker {
         g.callsOpen = !g.callsOpen;
         ctl.toggleCallsWindow();
         break;
+      case Action::Kind::Questions:
+        m.toggleQuestions();
+        ctl.toggleQuestions();
+        g.callsOpen = true;  // opened if it was closed
+        break;
       case Action::Kind::CallEnd:
         m.advanceToCallEnd();
         ctl.advanceToCallEnd();
@@ -251,6 +256,12 @@ class Checker {
   // model's with one of them, which the model then follows.
   void hint() {
     Program& g = *prog_;
+    if (g.model.running()) {
+      // During a run the hint works only in question mode, on the run's next move.
+      g.model.hintAnswer();
+      g.p.ctl.hint();
+      return;
+    }
     const std::vector<PegMove> choices = g.model.hintChoices();
     g.p.ctl.hint();
     if (choices.empty()) return;  // nothing to do: compare() sees anything done
@@ -344,6 +355,7 @@ class Checker {
     if (h.faults != 0) return fail("shadow board: " + h.firstFault);
     expectEq("phase", phaseOf(s), m.phase());
     expectEq("paused", s.run.paused(), m.paused());
+    expectEq("question mode", g.p.ctl.questions(), m.questions());
     expectEq("solve button", h.caption, m.caption());
     expectEq("four pegs", s.metrics.FourPegs, m.fourPegs());
     expectEq("disk count", static_cast<std::int64_t>(s.game.DiskCount), static_cast<std::int64_t>(m.diskCount()));
@@ -363,6 +375,11 @@ class Checker {
       }
     }
     expectEq("calls window", h.callsWindowOpen, g.callsOpen);
+    // The score, while a run is paused or over (a fast run's calls are shown now and then).
+    if (g.callsOpen && (m.paused() || !s.run.running())) {
+      g.p.ctl.showCalls();
+      expectEq("score", h.calls.score, m.score());
+    }
     // Replayed from the run's moves: small three-peg towers only.
     if (g.callsOpen && !s.run.running() && (m.fourPegs() || m.diskCount() <= 12)) checkCalls();
     expectEq("peg chosen", s.selection.PegSelected, m.pegSelected());

@@ -75,7 +75,10 @@ Settings PuzzleModel::readRunSettings() {
 void PuzzleModel::togglePause() {
   if (phase_ != Phase::Running) return;
   paused_ = !paused_;
-  if (!paused_) return;
+  if (!paused_) {
+    endQuestions();  // P leaves question mode
+    return;
+  }
   // The run waits after the move under way, showing where it stands. The
   // time stops at once, also within a move's delay.
   releasedTo_ = moveCount_;
@@ -84,6 +87,7 @@ void PuzzleModel::togglePause() {
 
 void PuzzleModel::advance() {
   if (phase_ != Phase::Running || !paused_) return;
+  wrongTries_ = 0;
   releaseTo(std::max(releasedTo_, moveCount_) + 1);
 }
 
@@ -94,6 +98,7 @@ void PuzzleModel::releaseTo(std::int64_t end) {
 
 void PuzzleModel::advanceToCallEnd() {
   if (phase_ != Phase::Running || !paused_) return;
+  wrongTries_ = 0;
   const std::int64_t from = std::max(releasedTo_, moveCount_);
   if (from >= run_.total) return;
   const auto next = static_cast<std::uint64_t>(from + 1);
@@ -109,8 +114,84 @@ std::string PuzzleModel::chooseCall(std::uint64_t end) {
   if (std::find(ends.begin(), ends.end(), end) == ends.end())
     return "calls window: a line ends at move " + std::to_string(end) + ", where no call under way at move " +
            std::to_string(moveCount_ + 1) + " ends";
+  wrongTries_ = 0;
   releaseTo(static_cast<std::int64_t>(end));
   return "";
+}
+
+void PuzzleModel::toggleQuestions() {
+  if (phase_ != Phase::Running) {
+    startRun(readRunSettings(), true);
+    questions_ = true;
+  } else if (questions_) {
+    endQuestions();
+  } else {
+    if (!paused_) togglePause();
+    questions_ = true;
+    endQuestionsIfSolved();
+  }
+}
+
+// With the solution made (by the last answer, or before the questions
+// began) the questions end and the run goes on to its finish.
+void PuzzleModel::endQuestionsIfSolved() {
+  if (!questions_ || !runWaits() || run_.made < run_.total) return;
+  endQuestions();
+  paused_ = false;
+}
+
+void PuzzleModel::endQuestions() {
+  questions_ = false;
+  wrongTries_ = 0;
+}
+
+std::string PuzzleModel::score() const {
+  if (!questions_) return "";
+  return "Верно с первого раза: " + std::to_string(firstTry_) + " из " + std::to_string(answered_);
+}
+
+// The run has made every move released to it, the last one's delay over.
+bool PuzzleModel::runWaits() const {
+  return phase_ == Phase::Running && paused_ && !inDelay_ && run_.made >= releasedTo_;
+}
+
+// A press during a run in question mode: the choice of a move as by hand,
+// and the move named compared with the run's next one.
+void PuzzleModel::answer(int hit) {
+  if (!questions_ || !runWaits() || run_.made >= run_.total) return;
+  if (pegSelected_ && !inPlay(sourcePeg_)) pegSelected_ = false;
+  if (!pegSelected_) {
+    if (hit != 0) sourcePeg_ = hit;
+    pegSelected_ = inPlay(sourcePeg_) && top(sourcePeg_) != 0;
+    return;
+  }
+  const int target = hit != 0 ? hit : targetPeg_;
+  if (!inPlay(target)) return;
+  targetPeg_ = target;
+  pegSelected_ = false;
+  const PegMove next = run_.move(run_.made + 1);
+  if (next.from == sourcePeg_ && next.to == target) {
+    ++answered_;
+    if (wrongTries_ == 0) ++firstTry_;
+    wrongTries_ = 0;
+    releaseTo(run_.made + 1);
+  } else {
+    ++wrongTries_;
+  }
+}
+
+void PuzzleModel::hintAnswer() {
+  if (!questions_ || !runWaits() || run_.made >= run_.total) return;
+  const PegMove next = run_.move(run_.made + 1);
+  if (pegSelected_ && sourcePeg_ == next.from) {
+    pegSelected_ = false;
+    targetPeg_ = next.to;
+    wrongTries_ = 0;
+    releaseTo(run_.made + 1);
+    return;
+  }
+  pegSelected_ = true;
+  sourcePeg_ = next.from;
 }
 
 void PuzzleModel::reset() {
@@ -122,12 +203,13 @@ void PuzzleModel::reset() {
 }
 
 void PuzzleModel::pressAt(long long x) {
-  if (running()) return;  // the run owns the board
+  if (running()) return answer(pegAt(x));  // the run owns the board, but for answers
   choose(pegAt(x));
 }
 
 void PuzzleModel::pressPeg(int peg) {
-  if (running() || !inPlay(peg)) return;
+  if (!inPlay(peg)) return;
+  if (running()) return answer(peg);
   choose(peg);
 }
 
@@ -250,7 +332,7 @@ void PuzzleModel::close() {
   ended_ = true;
 }
 
-void PuzzleModel::startRun(const Settings& st) {
+void PuzzleModel::startRun(const Settings& st, bool paused) {
   run_ = Run{};
   run_.animate = st.animate;
   run_.delay = std::clamp(st.delay, 0, 20);
@@ -268,6 +350,15 @@ void PuzzleModel::startRun(const Settings& st) {
   if (!four_ && run_.n > kListedDisks && run_.list) {
     run_.list = false;
     list_.push_back(kTooManyEntry);
+  }
+  answered_ = firstTry_ = 0;
+  wrongTries_ = 0;
+  if (paused) {
+    // Paused before its first move, showing where it stands.
+    paused_ = true;
+    releasedTo_ = 0;
+    showLabels();
+    return;
   }
   // Its first step, before the start returns: the first move, and (with a
   // delay) no more than that move shown.
@@ -331,6 +422,7 @@ void PuzzleModel::moveLabels(std::int64_t i) {
 // labels for the steps now counted (0 after a change of the peg count); a
 // delay it was stopped in is not its time.
 void PuzzleModel::finish() {
+  endQuestions();
   inDelay_ = false;
   showLabels();
   phase_ = Phase::Idle;
@@ -345,7 +437,8 @@ std::string PuzzleModel::catchUp(std::int64_t moves, int runs, bool inDelay) {
     if (moves < run_.made || moves > run_.total || (paused_ && moves > std::max(releasedTo_, run_.made)))
       return "run moves: the program has made " + std::to_string(moves) + " moves, the model " +
              std::to_string(run_.made) + " of " + std::to_string(run_.total);
-    return advance(moves, inDelay);
+    if (std::string e = advance(moves, inDelay); !e.empty()) return e;
+    endQuestionsIfSolved();
   }
   return {};
 }

@@ -61,6 +61,18 @@ class PuzzleModel {
   // releases, each shown with its labels and without counting its time.
   void togglePause();
   void advance();
+  // Q: question mode. With no run, a run begins paused before its first
+  // move; a run making moves is paused; a paused run keeps its pause. Q again
+  // leaves it.
+  void toggleQuestions();
+  // In question mode, while the run waits: H chooses the run's next move's
+  // peg, then makes the move (not counted).
+  void hintAnswer();
+  bool questions() const { return questions_; }
+  // The run's next move, while a run is under way with moves left.
+  PegMove nextRunMove() const { return run_.made < run_.total ? run_.move(run_.made + 1) : PegMove{}; }
+  // «Верно с первого раза: A из B» in question mode, else "".
+  std::string score() const;
   // Shift+N: a paused run plays on to the last move of the innermost call
   // under way with more than one move left (worked out from the model's own
   // recursion), and waits again.
@@ -142,7 +154,11 @@ class PuzzleModel {
   void moveByHand(int from, int to);
   void showHandSteps();
   void clearList();
-  void startRun(const Settings& st);
+  void startRun(const Settings& st, bool paused = false);
+  bool runWaits() const;
+  void answer(int hit);
+  void endQuestions();
+  void endQuestionsIfSolved();
   std::string advance(std::int64_t to, bool lastInDelay);
   void moveLabels(std::int64_t i);
   void endDelay();
@@ -178,7 +194,11 @@ class PuzzleModel {
 
   Phase phase_ = Phase::Idle;
   bool paused_ = false;
-  bool inDelay_ = false;           // the last move made waits for its delay to pass
+  bool inDelay_ = false;  // the last move made waits for its delay to pass
+  bool questions_ = false;
+  std::int64_t answered_ = 0;
+  std::int64_t firstTry_ = 0;
+  int wrongTries_ = 0;
   std::int64_t releasedTo_ = 0;    // a paused run makes moves up to this one
   std::int64_t stepLabelsAt_ = 0;  // a released move that shows its labels in a fast run
   bool ended_ = false;

@@ -93,16 +93,33 @@ Action RandomActions::duringRun(const Scene& scene) {
                            act::advance(),
                            act::calls(),
                            act::callEnd(),
-                           act::chooseCall(between(0, 8))};
-    return keys[pick(7)];
+                           act::chooseCall(between(0, 8)),
+                           act::questions()};
+    return keys[pick(8)];
   }
   if (r < 70) return act::pause();
   if (r < 80) return act::solveOrStop();  // a stop, or a start right after one
   return stopAction(scene);
 }
 
-// What a paused run hears next: mostly steps and the resume.
+// An answer in question mode, a press at a time: mostly the run's next move
+// (its peg to take from, then its peg to put on), now and then another peg,
+// a hint, or a press outside every zone.
+Action RandomActions::answer(const Scene& scene) {
+  const PegMove next = scene.model.nextRunMove();
+  const int r = pick(100);
+  if (r < 8) return act::hint();
+  if (r < 12) return act::pressBoard(between(-20, 40));
+  const int peg = scene.model.pegSelected() ? next.to : next.from;
+  if (r < 75 && peg != 0)
+    return chance(0.5) ? act::pressPeg(peg) : act::pressBoard(peg * (scene.fourChosen ? 163 : 203));
+  return act::pressPeg(between(1, scene.fourChosen ? 4 : 3));
+}
+
+// What a paused run hears next: mostly steps and the resume; in question
+// mode mostly answers.
 Action RandomActions::whileWaiting(const Scene& scene) {
+  if (scene.model.questions() && chance(0.85)) return answer(scene);
   const int r = pick(100);
   if (r < 40) return act::advance();
   if (r < 50) return act::callEnd();
@@ -121,7 +138,9 @@ bool RandomActions::next(const Scene& scene, Action& a) {
     return true;
   }
   const int r = pick(1150);
-  if (r >= 1130) {
+  if (r >= 1140) {
+    a = act::questions();
+  } else if (r >= 1130) {
     a = act::calls();
   } else if (r >= 1000) {
     // Keys of play: often pressed many times in a row.

@@ -31,6 +31,7 @@ class RandomActions : public ActionSource {
   Action stopAction(const Scene& scene);
   Action duringRun(const Scene& scene);
   Action whileWaiting(const Scene& scene);
+  Action answer(const Scene& scene);
 
   std::mt19937_64 rng_;
   std::uint64_t left_;
