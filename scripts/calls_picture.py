@@ -4,9 +4,11 @@
 """Opens the calls window «Ход решения» beside a paused solve (R) and writes
 one picture of both windows, for the README. The main window goes first to
 the screen's top left corner, where window managers put a first window (with
-no manager the program centres it).
+no manager the program centres it). With `questions` it presses Q instead
+(question mode on the paused solve, which opens the window too) and answers
+the next move right, by two clicks on the board.
 
-    calls_picture.py WINDOW_ID OUT.png   (inside the private X server of screenshot.sh)
+    calls_picture.py WINDOW_ID OUT.png [questions]   (inside the private X server of screenshot.sh)
 """
 
 import struct
@@ -26,7 +28,8 @@ main.configure(x=0, y=0)
 d.sync()
 time.sleep(0.5)
 
-code = d.keysym_to_keycode(XK.string_to_keysym("r"))
+questions = len(sys.argv) > 3 and sys.argv[3] == "questions"
+code = d.keysym_to_keycode(XK.string_to_keysym("q" if questions else "r"))
 xtest.fake_input(d, X.KeyPress, code)
 xtest.fake_input(d, X.KeyRelease, code)
 d.sync()
@@ -53,6 +56,26 @@ for _ in range(100):
 if calls is None:
     sys.exit("the calls window did not appear")
 time.sleep(1.0)  # its first paint
+
+
+def three_peg_moves(n, a, c, b):
+    if n == 0:
+        return []
+    return three_peg_moves(n - 1, a, b, c) + [(a, c)] + three_peg_moves(n - 1, b, c, a)
+
+
+if questions:
+    # The solve of screenshot.sh stands after 11 moves of six disks: move 12,
+    # answered by clicks on its two pegs (centres 203 px apart on the board,
+    # which starts 193 px into the window).
+    origin = main.translate_coords(root, 0, 0)
+    for peg in three_peg_moves(6, 1, 3, 2)[11]:
+        xtest.fake_input(d, X.MotionNotify, x=-origin.x + 193 + 203 * peg, y=-origin.y + 400)
+        xtest.fake_input(d, X.ButtonPress, 1)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+        d.sync()
+        time.sleep(0.5)
+    time.sleep(1.0)  # the move made, and the window drawn
 
 boxes = [box(main), box(calls)]
 x0 = min(b[0] for b in boxes)

@@ -232,6 +232,15 @@ def main():
         s.key("r")
         s.hear(lambda u: False, "", timeout=2)
         check([("h",)] * 14, "H x 14, the tower built", lambda u: u.endswith(BUILT))
+        # «Проверь себя»: Q begins a run of the three disks, paused before its
+        # first move (A to C); from the board, a wrong answer, then the right one.
+        for _ in range(5):
+            s.key("Tab")
+        s.hear(lambda u: BOARD.match(u) is not None, "the board")
+        s.key("q")
+        s.hear(lambda u: False, "", timeout=2)
+        check([("1",), ("2",)], "1 2, a wrong answer", lambda u: u.startswith("Неверно. "))
+        check([("1",), ("3",)], "1 3, the right answer", lambda u: u == "Верно")
     except Failure as e:
         failures.append(str(e))
     finally:

@@ -807,6 +807,27 @@ class Monkey:
         except Xlib.error.XError:
             return None
 
+    def ev_questions(self):
+        """Q («Проверь себя»), then answers: presses on the pegs by clicks or
+        by the keys 1-4, now and then H, each answered before the next. Q
+        begins a run paused with questions, pauses one, or leaves the mode."""
+        # Every choice is drawn first: the same seed sends the same events.
+        presses = [self.rng.randrange(1, self.pegs + 1) for _ in range(self.rng.randrange(1, 7))]
+        by_keys = self.rng.random() < 0.4
+        hints = [self.rng.random() < 0.1 for _ in presses]
+        ys = [self.rng.randrange(0, WINDOW_H) for _ in presses]
+        self.key("q")
+        self.answer("questions", True)
+        for peg, hint, y in zip(presses, hints, ys):
+            if hint:
+                self.key("h")
+            elif by_keys:
+                self.key(str(peg))
+            else:
+                lo, hi = ZONES[self.pegs][peg - 1]
+                self.click(BOARD_X + (lo + hi) // 2, y)
+            self.answer("questions", True)
+
     def ev_wheel(self):
         rect = self.rng.choice([LIST, DISKS_EDIT, DELAY_EDIT])
         self.click_in(rect, button=self.rng.choice([4, 5]))
@@ -820,7 +841,7 @@ class Monkey:
     def ev_added_keys(self):
         k, mods = self.rng.choice([("p", ()), ("Pause", ()), ("n", ()), ("n", ("Shift_L",)), ("z", ("Control_L",)), ("y", ("Control_L",)),
                                    ("z", ("Control_L", "Shift_L")), ("h", ()), ("F1", ()), ("Escape", ()),
-                                   ("r", ()), ("plus", ("Control_L",)), ("minus", ("Control_L",)),
+                                   ("r", ()), ("q", ()), ("plus", ("Control_L",)), ("minus", ("Control_L",)),
                                    ("0", ("Control_L",))])
         self.key(k, mods)
 
@@ -901,7 +922,7 @@ class Monkey:
 
     KINDS = [("board", 30), ("button", 8), ("spin", 8), ("spin held", 0.6), ("radio", 3), ("check", 4),
              ("list click", 8), ("list keys", 6), ("wheel", 2), ("keys", 10), ("added keys", 5), ("calls line", 3),
-             ("type", 8),
+             ("questions", 2), ("type", 8),
              ("long text", 0.5), ("paste", 2), ("close", 0.25), ("sigterm", 0.2), ("blocked file", 0.3)]
 
     def run(self, max_events, minutes):
