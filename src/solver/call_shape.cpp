@@ -125,16 +125,17 @@ bool fourPegCallPart(const CallFrame& f, int index, CallPart& part) {
         part.callee = callFrame(Procedure::MoveTower3, f.disks, f.from, f.to, f.via, 0, f.widest);
         return true;
       }
-      // Its upper disks go aside by the three-peg way, or by its own for a
-      // tower of five; the two lowest go by way of the spare peg.
-      const bool upperBySmall4 = f.disks > 4;
-      const int upper = f.disks - 2;
+      // Its upper disks go aside and back by the three-peg way, or by its
+      // own for a tower of five; the two lowest go by way of the spare peg.
+      const auto upperCall = [&f](int from, int to, int other) {
+        const int upper = f.disks - 2;
+        return f.disks > 4 ? callFrame(Procedure::MoveTowerSmall4, upper, from, to, other, f.spare, f.widest + 2)
+                           : callFrame(Procedure::MoveTower3, upper, from, to, f.spare, 0, f.widest + 2);
+      };
       switch (index) {
         case 0:
           part.stage = 1;
-          part.callee = upperBySmall4
-                            ? callFrame(Procedure::MoveTowerSmall4, upper, f.from, f.via, f.to, f.spare, f.widest + 2)
-                            : callFrame(Procedure::MoveTower3, upper, f.from, f.via, f.spare, 0, f.widest + 2);
+          part.callee = upperCall(f.from, f.via, f.to);
           return true;
         // The narrower of the two aside, the wider to its place, the narrower onto it.
         case 1:
@@ -151,9 +152,7 @@ bool fourPegCallPart(const CallFrame& f, int index, CallPart& part) {
           return true;
         case 4:
           part.stage = 3;
-          part.callee = upperBySmall4
-                            ? callFrame(Procedure::MoveTowerSmall4, upper, f.via, f.to, f.from, f.spare, f.widest + 2)
-                            : callFrame(Procedure::MoveTower3, upper, f.via, f.to, f.spare, 0, f.widest + 2);
+          part.callee = upperCall(f.via, f.to, f.from);
           return true;
         default:
           return false;
