@@ -27,6 +27,30 @@ struct CallPart {
   CallFrame callee;
 };
 
+// The parts of a MoveTower3 call from `from` to `to` by `via`: 0 the disks
+// above its widest aside (onto `via`, by `to`), 1 its own move of the widest,
+// 2 those disks back onto it (from `via`, by `from`); the callees have one
+// disk less, and their widest is the next narrower one.
+struct Tower3Part {
+  bool ownMove = false;
+  int from = 0, to = 0, via = 0;
+};
+constexpr bool tower3Part(int index, int from, int to, int via, Tower3Part& part) {
+  switch (index) {
+    case 0:
+      part = {false, from, via, to};
+      return true;
+    case 1:
+      part = {true, from, to, via};
+      return true;
+    case 2:
+      part = {false, via, to, from};
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The call that moves the whole tower of `disks` (1..36) from A to the goal:
 // C with three pegs, D with four.
 CallFrame outermostCall(int pegs, int disks);
@@ -42,24 +66,12 @@ bool fourPegCallPart(const CallFrame& f, int index, CallPart& part);
 // disk, and puts them back on it.
 inline bool callPart(const CallFrame& f, int index, CallPart& part) {
   if (f.procedure != Procedure::MoveTower3) return fourPegCallPart(f, index, part);
-  switch (index) {
-    case 0:
-      part.stage = 1;
-      part.ownMove = false;
-      part.callee = callFrame(Procedure::MoveTower3, f.disks - 1, f.from, f.via, f.to, 0, f.widest + 1);
-      return true;
-    case 1:
-      part.stage = 2;
-      part.ownMove = true;
-      return true;
-    case 2:
-      part.stage = 3;
-      part.ownMove = false;
-      part.callee = callFrame(Procedure::MoveTower3, f.disks - 1, f.via, f.to, f.from, 0, f.widest + 1);
-      return true;
-    default:
-      return false;
-  }
+  Tower3Part p;
+  if (!tower3Part(index, f.from, f.to, f.via, p)) return false;
+  part.stage = index + 1;
+  part.ownMove = p.ownMove;
+  if (!p.ownMove) part.callee = callFrame(Procedure::MoveTower3, f.disks - 1, p.from, p.to, p.via, 0, f.widest + 1);
+  return true;
 }
 
 }  // namespace hanoi

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 
 #include "solver/call_shape.h"
 #include "solver/call_stack.h"
@@ -43,7 +44,7 @@ class SolutionSteps : public Sink {
   // four) is to be made.
   void begin(int pegs, int n) {
     depth_ = 0;
-    if (n >= 1) enter(outermostCall(pegs, n));
+    if (n >= 1) enter(levelOf(outermostCall(pegs, n)));
   }
 
   // Makes moves until the sink asks for a pass (true) or the solution is
@@ -51,15 +52,45 @@ class SolutionSteps : public Sink {
   bool step();
 
  private:
-  // A call under way, and the index of the part it makes next.
+  // A call under way, small enough that the stack of a 36-disk run stays in
+  // a few cache lines, and the index of the part it makes next.
   struct Level {
-    CallFrame call;
-    int next = 0;
+    Procedure procedure = Procedure::MoveTower3;
+    std::int8_t disks = 0, from = 0, to = 0, via = 0, spare = 0, widest = 0, split = 0;
+    std::int8_t stage = 0;
+    std::int8_t next = 0;
   };
+  static std::int8_t byte(int v) { return static_cast<std::int8_t>(v); }
+  static Level levelOf(const CallFrame& f) {
+    return {f.procedure,   byte(f.disks),  byte(f.from),  byte(f.to), byte(f.via),
+            byte(f.spare), byte(f.widest), byte(f.split), 0,          0};
+  }
+  static CallFrame frameOf(const Level& l) {
+    CallFrame f = callFrame(l.procedure, l.disks, l.from, l.to, l.via, l.spare, l.widest, l.split);
+    f.stage = l.stage;
+    return f;
+  }
 
-  void enter(const CallFrame& f) {
-    stack_[static_cast<std::size_t>(depth_++)] = {f, 0};
-    if constexpr (kFollowsCalls) Sink::enter(f);
+  void enter(const Level& l) {
+    stack_[static_cast<std::size_t>(depth_++)] = l;
+    if constexpr (kFollowsCalls) Sink::enter(frameOf(l));
+  }
+  // A MoveTower3 call begins: made freely when the sink can, else entered.
+  [[gnu::always_inline]] void tower3(int from, int to, int via, int disks, int widest) {
+    if constexpr (kMovesFreely) {
+      if (Sink::movesFreely(from, to, via, disks)) return freeTower(from, to, via, disks);
+    }
+    enter({Procedure::MoveTower3, byte(disks), byte(from), byte(to), byte(via), 0, byte(widest), 0, 0, 0});
+  }
+  void followStage(Level& l, int stage) {
+    if constexpr (kFollowsCalls) {
+      if (stage == l.stage) return;
+      l.stage = byte(stage);
+      Sink::stageTo(stage);
+    }
+  }
+  void followLeave() {
+    if constexpr (kFollowsCalls) Sink::leave();
   }
 
   // A MoveTower3 call made freely. Towers of up to three disks, seven in
@@ -107,36 +138,42 @@ template <class Sink>
 bool SolutionSteps<Sink>::step() {
   if (Sink::resumeMove()) return true;
   while (depth_ > 0) {
-    Level& level = stack_[static_cast<std::size_t>(depth_ - 1)];
-    CallPart part;
-    if (!callPart(level.call, level.next++, part)) {
-      const bool tower3 = level.call.procedure == Procedure::MoveTower3;
-      --depth_;
-      if constexpr (kFollowsCalls) Sink::leave();
-      // Every MoveTower3 call lets the window process its messages as it returns.
-      if (tower3 && Sink::callReturned()) return true;
-      continue;
-    }
-    if constexpr (kFollowsCalls) {
-      if (part.stage != level.call.stage) {
-        level.call.stage = part.stage;
-        Sink::stageTo(part.stage);
-      }
-    }
-    if (part.ownMove) {
-      if (Sink::move(level.call.from, level.call.to)) return true;
-      continue;
-    }
-    const CallFrame& callee = part.callee;
-    if (callee.disks < 1) continue;
-    if constexpr (kMovesFreely) {
-      if (callee.procedure == Procedure::MoveTower3 &&
-          Sink::movesFreely(callee.from, callee.to, callee.via, callee.disks)) {
-        freeTower(callee.from, callee.to, callee.via, callee.disks);
+    Level& l = stack_[static_cast<std::size_t>(depth_ - 1)];
+    const int index = l.next++;
+    if (l.procedure == Procedure::MoveTower3) {
+      // The three-peg call, the run's every move, without a frame of its own.
+      Tower3Part p;
+      if (!tower3Part(index, l.from, l.to, l.via, p)) {
+        --depth_;
+        followLeave();
+        // Every MoveTower3 call lets the window process its messages as it returns.
+        if (Sink::callReturned()) return true;
         continue;
       }
+      followStage(l, index + 1);
+      if (p.ownMove) {
+        if (Sink::move(p.from, p.to)) return true;
+      } else if (l.disks > 1) {
+        tower3(p.from, p.to, p.via, l.disks - 1, l.widest + 1);
+      }
+      continue;
     }
-    enter(callee);
+    CallPart part;
+    if (!callPart(frameOf(l), index, part)) {
+      --depth_;
+      followLeave();
+      continue;
+    }
+    followStage(l, part.stage);
+    const CallFrame& c = part.callee;
+    if (part.ownMove) {
+      if (Sink::move(l.from, l.to)) return true;
+    } else if (c.disks >= 1) {
+      if (c.procedure == Procedure::MoveTower3)
+        tower3(c.from, c.to, c.via, c.disks, c.widest);
+      else
+        enter(levelOf(c));
+    }
   }
   return false;
 }

@@ -52,8 +52,9 @@ class WindowHost final : public ControlHost {
   bool showState();
 
   // How often a fast run returns to the event loop: when this much time has
-  // passed since its step began (the clock is read every
-  // kClockCheckEvery moves); zero returns at every MoveTower3 return.
+  // passed since its step began (the clock is read every kClockCheckEvery
+  // moves, a few microseconds of a fast run, so that the calls between two
+  // reads go as the bare recursion); zero returns at every MoveTower3 return.
   // A person cannot tell a few milliseconds apart, and a pass that finds
   // nothing still costs more than a whole move. Tests and benchmarks set it
   // (through MainWindow); a run takes it as it begins.
@@ -107,7 +108,7 @@ class WindowHost final : public ControlHost {
   std::uint64_t tickCount() override;
 
  private:
-  static constexpr int kClockCheckEvery = 256;
+  static constexpr int kClockCheckEvery = 4096;
 
   // The timer's step: the run's moves up to its next pass or delay, then
   // what they left on the screen.
