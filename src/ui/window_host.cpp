@@ -93,7 +93,10 @@ void WindowHost::step() {
     passHook_();
     showState();
   }
-  if (s_.run.running() && pacer_.mustWait(s_.game.MoveCount)) announceReleasedMove();  // N's move, now on the screen
+  // N's move, now on the screen; a move that waits for its delay is not yet
+  // made in full (its labels come after the delay), and the run not yet waiting.
+  const bool inDelay = stepTimer_.isActive() && stepTimer_.interval() > 0;
+  if (s_.run.running() && pacer_.mustWait(s_.game.MoveCount) && !inDelay) announceReleasedMove();
 }
 
 void WindowHost::repaint() {
