@@ -30,20 +30,23 @@ const QString kPaused = QString::fromUtf8(kPausedTitle);
 
 class PauseKeys : public WindowTest {
  protected:
-  // Starts a run of n disks, listed, without animation or delay, and presses
+  // Starts a run of n disks, listed, without animation, with `delay` as its
+  // delay factor (none by default), and presses
   // `key` (on the focused widget) after the first of its steps that ends past
   // move `at` (not the click's own first step). Then each of `afterwards`
   // runs in turn, as an event the window gets, each after the previous one
   // returned; the run is followed to its end.
-  void runWithKeys(int n, std::int64_t at, Qt::Key key, std::deque<std::function<void()>> afterwards) {
+  void runWithKeys(int n, std::int64_t at, Qt::Key key, std::deque<std::function<void()>> afterwards, int delay = 0) {
     setDisks(n);
-    delayEdit()->setText(QStringLiteral("0"));
+    delayEdit()->setText(QString::number(delay));
     if (!showListCheck()->isChecked()) QTest::mouseClick(showListCheck(), Qt::LeftButton);
     if (focus_) focus_->setFocus();  // the clicks took it
     steps_ = std::move(afterwards);
     bool pressed = false;
-    w().setPassHook([this, at, key, &pressed] {
+    w().setPassHook([this, at, key, delay, &pressed] {
       if (pressed || !s().run.running() || s().game.MoveCount < at) return;
+      // With a delay, a step whose move has shown its labels: not one in a move's delay.
+      if (delay > 0 && stepsLabel()->text() != QString::number(s().game.MoveCount)) return;
       pressed = true;
       press(key);
       next();
@@ -233,6 +236,32 @@ TEST_F(PauseKeys, ScreenReadersHearPauseAdvanceAndResume) {
   EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Продолжение"));
   ASSERT_NE(notification->parent(), nullptr);
   EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
+}
+
+// With a pause per move, the move N made is heard once its delay has passed
+// and its labels show it, as without one.
+TEST_F(PauseKeys, TheMoveNMadeInARunWithADelayIsHeardOnceItsDelayHasPassed) {
+  AccessibilityRecorder recorder;
+  activate();
+  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  ASSERT_NE(announcer, nullptr);
+  std::int64_t m = -1;
+  QString heard;
+  runWithKeys(4, 3, Qt::Key_P,
+              {[&] {
+                 m = moves();
+                 EXPECT_EQ(announcer->accessibleName(), QStringLiteral("Пауза"));
+                 press(Qt::Key_N);
+               },
+               [&] {
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return stepsLabel()->text() == QString::number(m + 1); }, 10000));
+                 heard = announcer->accessibleName();
+                 press(Qt::Key_P);
+               }},
+              1);
+  ASSERT_GE(m, 3);
+  EXPECT_EQ(heard, entries()[static_cast<int>(m)] + QStringLiteral(". ") + innermostCall(4, m + 1));
+  EXPECT_EQ(moves(), 15);
 }
 
 // Shift+N plays on to the end of the innermost call with moves left, waits
