@@ -356,7 +356,8 @@ TEST_F(Solve, FastRunRefreshesLabelsOnlyEveryThousandMoves) {
 // the last thousandth move, all three of the same move.
 TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
   w().setPassInterval(std::chrono::microseconds(5000));
-  setDisks(22);
+  // Long enough for passes by the clock: some tens of milliseconds.
+  setDisks(25);
   setDelay(0);
   const std::string sep = localeDecimalSeparator();
   int passes = 0;
@@ -372,7 +373,7 @@ TEST_F(Solve, FastRunAtTheShippedCadenceShowsItsLastLabelPoint) {
   solveToEnd();
   w().setPassHook({});
   EXPECT_GT(passes, 0);
-  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("4194303"));
+  EXPECT_EQ(stepsLabel()->text(), QStringLiteral("33554431"));
   EXPECT_EQ(percentLabel()->text(), QStringLiteral("100"));
 }
 
