@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace hanoi {
@@ -13,6 +14,8 @@ namespace hanoi {
 namespace {
 
 constexpr char kWatchName[] = "hanoi-end-on-close";
+// How soon a drag begun while the window closes from outside is cancelled.
+constexpr int kDragStopEveryMs = 50;
 
 // Ends the event loop when the window it watches is hidden by an accepted close.
 // Qt's own end after the last window closes is a posted event that any window
@@ -30,10 +33,17 @@ class EndOnClose : public QObject {
 
   // From now on the window takes no input: it is closing for a reason from
   // outside, and a box opened by input still queued would hold the close up.
+  // Nor does a drag begun from now on hold it up: a text field starts one
+  // from a timer of its own while it believes the button is down (its
+  // auto-scroll after a press on selected text), and the drag's loop, begun
+  // after the end was asked for, would wait for a button that never comes up.
   void dropInput() {
     if (droppingInput_) return;
     droppingInput_ = true;
     QCoreApplication::instance()->installEventFilter(this);
+    auto* dragStop = new QTimer(this);
+    connect(dragStop, &QTimer::timeout, dragStop, [] { QDrag::cancel(); });
+    dragStop->start(kDragStopEveryMs);
   }
 
  protected:
