@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Hanoi Tower authors
-// Stopping a run from the handlers that run inside its message passes.
+// Stopping a run from the handlers that run between its steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -127,7 +127,7 @@ TEST(SolveStop, EndsTheRunInItsHandlerWithNothingLeftToStep) {
 }
 
 // A start clicked right after a stop runs in full from the reset board.
-TEST(SolveStop, RestartWhileUnwindingRunsAFreshLegalRun) {
+TEST(SolveStop, ARestartRightAfterAStopRunsAFreshLegalRun) {
   for (const bool four : {false, true}) {
     SCOPED_TRACE(four ? "four pegs" : "three pegs");
     Puzzle p;

@@ -741,10 +741,9 @@ class Monkey:
                 setup = "the run under way paused first"
             self.calls[setup] += 1
         if paused:
-            # A run stopped by the event before (the reset or solve button, the
-            # pegs) unwinds once its wait has returned, which can be after the
-            # pings were answered: the pause counts only if it holds on after
-            # one more settling.
+            # The pause counts only if it holds on after one more settling: the
+            # title read may be of a window not yet redrawn after the event
+            # before (the reset or solve button, the pegs) stopped the run.
             self.answer("calls line", True)
             paused = self.caption_of_main() == PAUSED_TITLE
             if not paused:
