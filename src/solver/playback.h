@@ -51,6 +51,29 @@ class Playback {
 
   // One move of the run; true when a pass is due after it.
   bool PlayMove(int from, int to);
+
+  // A call's moves are made freely in a fast run when the host takes whole
+  // calls and they all end before the pacer's passAt() and labelsAt(): then
+  // neither the labels nor a pass can come among them. The table must take
+  // the whole tower, as takeMove checks move by move: `from` holds its count
+  // disks, and no peg outgrows its slots.
+  bool movesFreely(int from, int to, int via, int count) const {
+    if (!ctx_.fast() || !hostTakesWholeCalls_ || count < 1 || count > kPegSlots) return false;
+    const Game& g = s_.game;
+    const std::int64_t last = g.MoveCount + ((std::int64_t{1} << count) - 1);
+    if (last >= pacer_.labelsAt() || last >= pacer_.passAt()) return false;
+    const int fc = g.count(from), tc = g.count(to), vc = g.count(via);
+    return fc >= count && fc < kPegSlots && tc >= 0 && tc + count < kPegSlots && vc >= 0 && vc + count < kPegSlots;
+  }
+  // One move of such a call: its list line, the move, its direct drawing.
+  [[gnu::always_inline]] void freeMove(int from, int to) {
+    if (ctx_.ShowList) appendLine(from, to);
+    Game& g = s_.game;
+    const int fc = g.count(from), tc = g.count(to);
+    ++g.MoveCount;
+    moveTopDisk(g, from, to, VacatedSlot::Keep);
+    host_.drawDirectMove(from, fc, to, tc + 1);
+  }
   // A move waits for its delay to pass before it goes on (its labels, then
   // a pass); the run is stepped again after delayMs().
   bool inDelay() const { return delayed_; }
@@ -115,19 +138,8 @@ class DirectPlayback : public Playback<Host> {
     return this->takeMove(from, to, fc, tc) && this->template afterDirectMove<Heard>(from, fc, to, tc);
   }
 
-  // A call's moves are made freely when the host takes whole calls and they
-  // all end before the pacer's passAt() and labelsAt(): then neither the
-  // labels nor a pass can come among them. The table must take the whole
-  // tower, as takeMove checks move by move: `from` holds its count disks,
-  // and no peg outgrows its slots.
-  bool movesFreely(int from, int to, int via, int count) const {
-    if (!this->hostTakesWholeCalls_ || count < 1 || count > kPegSlots) return false;
-    const Game& g = this->s_.game;
-    const std::int64_t last = g.MoveCount + ((std::int64_t{1} << count) - 1);
-    if (last >= this->pacer_.labelsAt() || last >= this->pacer_.passAt()) return false;
-    const int fc = g.count(from), tc = g.count(to), vc = g.count(via);
-    return fc >= count && fc < kPegSlots && tc >= 0 && tc + count < kPegSlots && vc >= 0 && vc + count < kPegSlots;
-  }
+  // A move of a call made freely (see movesFreely): no list, and drawn only
+  // for a host that hears each direct move.
   [[gnu::always_inline]] void freeMove(int from, int to) {
     Game& g = this->s_.game;
     const int fc = g.count(from), tc = g.count(to);

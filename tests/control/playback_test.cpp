@@ -212,6 +212,8 @@ struct FreeCallsCase {
   bool heard;                 // the host hears each direct move
   std::int64_t pauseAt = 0;   // paused there, advanced twice, run to a call's end, resumed
   bool tableChanged = false;  // a pass empties peg C's count under the run
+  bool list = false;          // the moves listed
+  bool four = false;
 };
 
 struct SeenByHost {
@@ -230,7 +232,7 @@ SeenByHost runLookingUp(const FreeCallsCase& c, bool freeCalls) {
   h.clockCheckEveryMoves = c.clockCheckEvery;
   h.wholeCalls = freeCalls;
   h.hearsDirectMoves = c.heard;
-  p.setup(c.disks, false);
+  p.setup(c.disks, c.four, c.list);
   if (c.pauseAt > 0) {
     h.when = [&] { return p.s.game.MoveCount >= c.pauseAt; };
     h.action = [&] { p.ctl.togglePause(); };
@@ -257,6 +259,10 @@ TEST(SolvePlayback, CallsMadeWithoutLookingUpShowWhatALookAtEveryCallShows) {
       {"paused at move 1000, heard", 11, 64, true, 1000},
       {"paused at the first pass, heard", 9, 256, true, 3},
       {"the table changed behind the run", 12, 256, false, 0, true},
+      // Listed: each move made freely still writes its line.
+      {"listed, a pass every 64 moves", 12, 64, true, 0, false, true},
+      {"listed, paused at move 517", 12, 256, true, 517, false, true},
+      {"listed, four pegs", 20, 16, true, 0, false, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
