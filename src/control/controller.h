@@ -156,7 +156,7 @@ class Controller {
     if (!s_.run.paused() && questions_) endQuestions(false);
     // A fast run shows its labels only now and then: a paused one shows where it stands.
     if (s_.run.paused())
-      showRunLabels(s_, host_, runContext());
+      showRunLabels(s_, host_, run_->context());
     else
       scheduleStep();
   }
@@ -175,7 +175,7 @@ class Controller {
     if (!s_.run.paused()) return;
     const std::int64_t from = s_.run.pacer().releasedUpTo(s_.game.MoveCount);
     const std::uint64_t end =
-        callEndAfter(s_.metrics.layout().pegs, runContext().RunDiskCount, static_cast<std::uint64_t>(from));
+        callEndAfter(s_.metrics.layout().pegs, run_->context().RunDiskCount, static_cast<std::uint64_t>(from));
     if (end > 0) releaseUnanswered(static_cast<std::int64_t>(end));
   }
   // A line of the calls window chosen (0: the outermost call): a paused run
@@ -258,6 +258,8 @@ class Controller {
     if (paused) togglePause();
   }
   std::uint64_t runLength() const { return solutionLength(s_.metrics.layout().pegs, run_->context().RunDiskCount); }
+  // The run waits with a move left to make: in question mode, the learner is asked it.
+  bool waitsWithMovesLeft() const { return runWaits() && s_.game.MoveCount < static_cast<std::int64_t>(runLength()); }
   // The calls under way before the run's next move.
   CallStack nextCalls() const {
     return callsAt(s_.metrics.layout().pegs, run_->context().RunDiskCount,
@@ -268,7 +270,7 @@ class Controller {
   // mode, while the run waits for it, a choice of the learner's move as in
   // play by hand; the move named is the answer.
   void answer(int peg) {
-    if (!questions_ || !runWaits() || s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) return;
+    if (!questions_ || !waitsWithMovesLeft()) return;
     const auto m = chooseMovePeg(s_, host_, peg);
     if (!m) return;
     s_.selection.PegSelected = false;
@@ -290,7 +292,7 @@ class Controller {
   // H in question mode: the peg the run's next move takes from is chosen;
   // pressed again, the move is made, as N makes it, and not counted.
   void hintAnswer() {
-    if (!questions_ || !runWaits() || s_.game.MoveCount >= static_cast<std::int64_t>(runLength())) return;
+    if (!questions_ || !waitsWithMovesLeft()) return;
     const PegMove next = nextCalls().next;
     Selection& sel = s_.selection;
     if (sel.PegSelected && sel.SourcePeg == next.from) {
@@ -308,7 +310,7 @@ class Controller {
   // The solution is made, by the learner's last answer (or before the
   // questions began): they end, and the run goes on to its finish.
   void endQuestionsIfSolved() {
-    if (!questions_ || !runWaits() || s_.game.MoveCount < static_cast<std::int64_t>(runLength())) return;
+    if (!questions_ || !runWaits() || waitsWithMovesLeft()) return;
     endQuestions(true);
     togglePause();
   }
@@ -352,7 +354,6 @@ class Controller {
     wrongTries_ = 0;
     release(move);
   }
-  SolveContext& runContext() { return run_->context(); }
 
   PuzzleState& s_;
   Host& host_;

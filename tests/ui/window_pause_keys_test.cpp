@@ -77,6 +77,13 @@ class PauseKeys : public WindowTest {
     QTest::keyClick(target, key, mods);
   }
   std::int64_t moves() const { return s().game.MoveCount; }
+  // The notification a screen reader is told through, found as it listens.
+  QWidget* announcer() {
+    activate();
+    QWidget* a = w().findChild<QWidget*>(QStringLiteral("announcer"));
+    EXPECT_NE(a, nullptr);
+    return a;
+  }
   // The innermost call under way after `made` moves of the three-peg run of
   // n disks, as a reader hears it (plain numbers).
   static QString innermostCall(int n, std::int64_t made) {
@@ -195,8 +202,7 @@ TEST_F(PauseKeys, KeysWithoutARunDoNothing) {
 
 TEST_F(PauseKeys, ScreenReadersHearPauseAdvanceAndResume) {
   AccessibilityRecorder recorder;
-  activate();
-  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  QWidget* announcer = this->announcer();
   ASSERT_NE(announcer, nullptr);
   EXPECT_EQ(announcer->size(), QSize(0, 0));
   QStringList heard;
@@ -242,8 +248,7 @@ TEST_F(PauseKeys, ScreenReadersHearPauseAdvanceAndResume) {
 // and its labels show it, as without one.
 TEST_F(PauseKeys, TheMoveNMadeInARunWithADelayIsHeardOnceItsDelayHasPassed) {
   AccessibilityRecorder recorder;
-  activate();
-  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  QWidget* announcer = this->announcer();
   ASSERT_NE(announcer, nullptr);
   std::int64_t m = -1;
   QString heard;
@@ -269,8 +274,7 @@ TEST_F(PauseKeys, TheMoveNMadeInARunWithADelayIsHeardOnceItsDelayHasPassed) {
 // the run ends as an unpaused one.
 TEST_F(PauseKeys, ShiftNPlaysOnToTheEndOfTheInnermostCall) {
   AccessibilityRecorder recorder;
-  activate();
-  QWidget* announcer = w().findChild<QWidget*>(QStringLiteral("announcer"));
+  QWidget* announcer = this->announcer();
   ASSERT_NE(announcer, nullptr);
   std::int64_t m = -1;
   std::vector<std::int64_t> stops;
